@@ -1,0 +1,47 @@
+#pragma once
+/// Platform log: diagnostics only, never shown to the player.
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    template <class... A> static void info(const A&... a) { write(LogLevel::Info, concat(a...)); }
+    template <class... A> static void warning(const A&... a) { write(LogLevel::Warning, concat(a...)); }
+    template <class... A> static void error(const A&... a) { write(LogLevel::Error, concat(a...)); }
+    static void write(LogLevel level, std::string text);
+
+    /// Lines kept in memory (the most recent `kKeep`), for tests and the runner's report.
+    static const std::vector<LogLine>& lines();
+    static void clear();
+    /// True when a kept line contains `needle`.
+    static bool contains(std::string_view needle);
+    static int count(std::string_view needle);
+    static int warningCount();
+    /// Echo to stderr (default on; the headless runner and tests may turn it off).
+    static void setEcho(bool echo);
+
+    static constexpr size_t kKeep = 4096;
+
+    template <class... A> static std::string concat(const A&... a) {
+        if constexpr (sizeof...(A) == 1 && (std::is_convertible_v<A, std::string_view> && ...)) {
+            return std::string(std::string_view(a...));
+        } else {
+            std::ostringstream os;
+            (os << ... << a);
+            return os.str();
+        }
+    }
+};
+
+}  // namespace eng
