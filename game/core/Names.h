@@ -1,0 +1,76 @@
+#pragma once
+/// The fixed vocabulary the behaviours and scene set-ups share: tags, scene names, layers.
+/// Always use these constants, never repeated literals.
+
+namespace tags {
+inline constexpr const char* kPingPongBall = "PingPongBall";
+inline constexpr const char* kPingPongBallP = "PingPongBall_P";
+inline constexpr const char* kPingPongBallDub = "PingPongBall_Dub";
+inline constexpr const char* kPingPongBypass = "PingPong_Bypass";
+inline constexpr const char* kPingPongBallPassthrough = "PingPongBall_Passthrough";
+inline constexpr const char* kPPBallThrowIn = "PPBall_ThrowIn";
+inline constexpr const char* kTable = "Table";
+inline constexpr const char* kGround = "Ground";
+inline constexpr const char* kPlayerBat = "Player_Bat";
+inline constexpr const char* kPlayerBatHolder = "Player_Bat_Holder";
+inline constexpr const char* kIbs = "Ibs";
+inline constexpr const char* kBatAI = "BatAI";
+inline constexpr const char* kPlaneAI = "PlaneAI";
+inline constexpr const char* kTargetAIS = "TargetAIS";
+inline constexpr const char* kTargetMS = "TargetMS";
+inline constexpr const char* kServeTargetAIS = "ServeTargetAIS";
+inline constexpr const char* kServeTargetAISExt = "ServeTargetAISExt";
+inline constexpr const char* kServeTargetMS = "ServeTargetMS";
+inline constexpr const char* kServeTargetMSExt = "ServeTargetMSExt";
+inline constexpr const char* kEmptyCentre = "Empty_Centre";
+inline constexpr const char* kEmptyForeFront = "Empty_ForeFront";
+inline constexpr const char* kEmptyFront = "Empty_Front";
+inline constexpr const char* kEmptyBack = "Empty_Back";
+inline constexpr const char* kThirdCollisionChecker = "Third_Collision_Checker";
+inline constexpr const char* kWhatScene = "What_Scene";
+inline constexpr const char* kHitCountDisplay = "HitCountDisplay";
+inline constexpr const char* kPlayerBehaviourDetector = "PlayerBehaviourDetector";
+inline constexpr const char* kCameraHolder = "CameraHolder";
+inline constexpr const char* kPlayOutManager = "PlayOutManager";
+inline constexpr const char* kBallNullManager = "BallNullManager";
+inline constexpr const char* kLastTouchDetect = "LastTouchDetect";
+inline constexpr const char* kAIScoreText = "AIScoreText";
+inline constexpr const char* kMyScoreText = "MyScoreText";
+inline constexpr const char* kSaving = "Saving";
+inline constexpr const char* kReminder = "Reminder";
+inline constexpr const char* kReminderText = "ReminderText";
+inline constexpr const char* kButtonTips = "ButtonTips";
+inline constexpr const char* kBot = "Bot";
+inline constexpr const char* kBot2 = "Bot2";
+inline constexpr const char* kPracticeManager = "Practice_Manager";
+inline constexpr const char* kMainCamera = "MainCamera";
+}  // namespace tags
+
+namespace scenes {
+inline constexpr const char* kStartMenu = "StartMenu_B2";
+inline constexpr const char* kStandardMatch = "Stadium_V C7 B";
+inline constexpr const char* kP1 = "Stadium_V P1";
+inline constexpr const char* kP1II = "Stadium_V P1 II";
+inline constexpr const char* kPBH = "Stadium_V P_BH";
+inline constexpr const char* kPBHII = "Stadium_V P_BH II";
+inline constexpr const char* kPFHBH = "Stadium_V P_FH_BH";
+inline constexpr const char* kPBHMidFH = "Stadium_V P_BH_Mid_FH";
+inline constexpr const char* kPStepAroundFH = "Stadium_V P_Step_Around_FH";
+inline constexpr const char* kPStepAroundFHII = "Stadium_V P_Step_Around_FH II";
+inline constexpr const char* kPBlock = "Stadium_V P_Block";
+inline constexpr const char* kPRandom = "Stadium_V P_Random";
+inline constexpr const char* kLegendDefault = "Stadium_V E7";
+inline constexpr const char* kLegendDefaultEasy = "Stadium_V E7 E";
+inline constexpr const char* kLegendOken = "Stadium_V E7 Master Oken";
+inline constexpr const char* kLegendOkenEasy = "Stadium_V E7 Master Oken E";
+inline constexpr const char* kLegendGrolt = "Stadium_V E7 Da Grolt";
+inline constexpr const char* kLegendGroltEasy = "Stadium_V E7 Da Grolt E";
+inline constexpr const char* kLegendVorn = "Stadium_V E7 Da Vorn";
+inline constexpr const char* kLegendVornEasy = "Stadium_V E7 Da Vorn E";
+inline constexpr const char* kLegendLustro = "Stadium_V E7 De Lustro";
+inline constexpr const char* kLegendLustroEasy = "Stadium_V E7 De Lustro E";
+inline constexpr const char* kLegendBrisko = "Stadium_V E7 Da Brisko";
+inline constexpr const char* kLegendBriskoEasy = "Stadium_V E7 Da Brisko E";
+/// Set-up scene for engine checks of the runner.
+inline constexpr const char* kEngineCheck = "EngineCheck";
+}  // namespace scenes
