@@ -1,0 +1,43 @@
+#pragma once
+/// The plain trail: a ribbon through the object's recent positions (the ball's own trail).
+/// Keeps the points headless so the desktop renderer only draws them.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace eng {
+
+class TrailRenderer : public Component {
+public:
+    struct Point {
+        Vec3 position;
+        /// Seconds of game time when it was laid.
+        double born = 0;
+    };
+    Color colour() const { return colour_; }
+    void setColour(const Color& c) { colour_ = c; }
+    /// Width at the head in metres. Default 0.03.
+    float width() const { return width_; }
+    void setWidth(float w);
+    /// Seconds a point lives. Default 0.2.
+    float time() const { return time_; }
+    void setTime(float seconds);
+    /// Drops every point (after a teleport).
+    void clear() { points_.clear(); }
+
+    /// Adds the object's position and drops points older than `time()`; the render module
+    /// calls it once a frame for every enabled trail.
+    void sample(double now);
+    /// Oldest first.
+    const std::vector<Point>& points() const { return points_; }
+
+private:
+    void onWorldDisable_() override { points_.clear(); }
+    Color colour_ = Color::white();
+    float width_ = 0.03f;
+    float time_ = 0.2f;
+    std::vector<Point> points_;
+};
+
+}  // namespace eng
