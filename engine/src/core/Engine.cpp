@@ -52,7 +52,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-    for (auto* m : ordered_) m->sceneWillUnload();
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->sceneWillUnload();
     scene_.reset();
     ordered_.clear();
     modules_.clear();
@@ -67,6 +67,8 @@ Engine& Engine::get() {
 bool Engine::exists() { return gEngine != nullptr; }
 
 void Engine::addModule(const void* key, std::unique_ptr<EngineModule> m) {
+    // Phases walk ordered_ by index, so a module created inside a phase (a click handler that
+    // spawns the first collider) does not invalidate the walk.
     EngineModule* raw = m.get();
     modules_.emplace_back(key, std::move(m));
     ordered_.clear();
@@ -96,7 +98,7 @@ void Engine::frame() {
 
     // 2. input
     input_.beginFrame(t.realtimeSinceStartup);
-    for (auto* m : ordered_) m->afterInput();
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->afterInput();
 
     // 3. fixed steps
     t.accumulator += t.deltaTime;
@@ -109,7 +111,7 @@ void Engine::frame() {
         ++t.fixedStepCount;
         scene_->runStarts();
         scene_->runFixedUpdate();
-        for (auto* m : ordered_) m->physicsStep(Time::kFixedStep);
+        for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->physicsStep(Time::kFixedStep);
         scene_->runRoutines(WaitKind::FixedStep);
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
@@ -124,19 +126,19 @@ void Engine::frame() {
     scene_->runRoutines(WaitKind::NextFrame);
 
     // 6. animation
-    for (auto* m : ordered_) m->animate(t.deltaTime);
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->animate(t.deltaTime);
 
     // 7. late update
     scene_->runLateUpdate();
 
     // 8. visibility, 9. render
-    for (auto* m : ordered_) m->visibility();
-    for (auto* m : ordered_) m->render();
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->visibility();
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->render();
 
     // 10. end of frame
     scene_->flushDestroyed(t.time);
     applySceneLoad();
-    for (auto* m : ordered_) m->endFrame();
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->endFrame();
 
     lastFrameMicros_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -167,7 +169,7 @@ bool Engine::loadSceneNow(const std::string& name) {
         Log::error("loadScene: no scene named \"", name, "\"; staying in \"", scene_->name(), "\"");
         return false;
     }
-    for (auto* m : ordered_) m->sceneWillUnload();
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->sceneWillUnload();
     scene_->unloadNonPersistent();
     scene_->name_ = name;
     scene_->beginBuild();
@@ -178,7 +180,7 @@ bool Engine::loadSceneNow(const std::string& name) {
 }
 
 Scene& Engine::resetScene(const std::string& name) {
-    for (auto* m : ordered_) m->sceneWillUnload();
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->sceneWillUnload();
     scene_ = std::make_unique<Scene>();
     scene_->name_ = name;
     return *scene_;
