@@ -1,0 +1,208 @@
+#include <cmath>
+#include <numbers>
+
+#include "assets/Models.h"
+#include "assets/Random.h"
+
+namespace assets {
+
+namespace {
+
+constexpr float kFloorHalfX = 15.0f, kFloorHalfZ = 20.0f;
+constexpr float kCourtHalfX = 3.5f, kCourtHalfZ = 7.0f;  // the playing area inside the boards
+constexpr float kBoardHeight = 0.75f;
+constexpr int kTiers = 8;
+constexpr float kTierDepth = 0.8f, kTierRise = 0.45f, kFirstTierHeight = 0.6f;
+constexpr float kSideStandStart = 8.0f, kEndStandStart = 12.0f;
+constexpr float kSideStandHalfLength = 16.0f, kEndStandHalfLength = 7.6f;
+constexpr float kSeatPitch = 0.6f;
+constexpr float kWallHeight = 14.0f;
+
+constexpr Colour kOuterFloor = rgb(0x2C3440);
+constexpr Colour kCourtFloor = rgb(0x8C2F2B);
+constexpr Colour kBoardA = rgb(0x1F3A70), kBoardB = rgb(0x2F5AA8);
+constexpr Colour kConcrete = rgb(0x5D6470);
+constexpr Colour kSeatStrip = rgb(0x1D4E89);
+constexpr Colour kWall = rgb(0x1A1E26);
+constexpr Colour kTowerSteel = rgb(0x8A9099);
+constexpr Colour kLamp = rgb(0xFFF6D8);
+constexpr Colour kScreen = rgb(0x0B0F14);
+constexpr Colour kFrame = rgb(0x30343C);
+
+float tierTop(int k) { return kFirstTierHeight + kTierRise * static_cast<float>(k); }
+
+// Axis of one stand: seats run along `along`, rows step outwards along `out`.
+struct Stand {
+    Vec3 origin;  // floor point at the front edge, middle of the stand
+    Vec3 out;     // unit, away from the court
+    Vec3 along;   // unit, along the rows
+    float halfLength;
+};
+
+const Stand kStands[] = {
+    {{kSideStandStart, 0, 0}, {1, 0, 0}, {0, 0, 1}, kSideStandHalfLength},
+    {{-kSideStandStart, 0, 0}, {-1, 0, 0}, {0, 0, 1}, kSideStandHalfLength},
+    {{0, 0, kEndStandStart}, {0, 0, 1}, {1, 0, 0}, kEndStandHalfLength},
+    {{0, 0, -kEndStandStart}, {0, 0, -1}, {1, 0, 0}, kEndStandHalfLength},
+};
+
+Vec3 standPoint(const Stand& s, float outward, float y, float alongPos) {
+    return s.origin + s.out * outward + s.along * alongPos + Vec3{0, y, 0};
+}
+
+Vec3 minOf(Vec3 a, Vec3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+Vec3 maxOf(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+
+void addBoxCorners(Mesh& m, Vec3 a, Vec3 b, Colour c) { append(m, makeBoxBetween(minOf(a, b), maxOf(a, b), c)); }
+
+void addFloor(Mesh& m) {
+    const auto quad = [&](float x0, float z0, float x1, float z1, Colour c) {
+        addQuad(m, {x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, c);
+    };
+    quad(-kCourtHalfX, -kCourtHalfZ, kCourtHalfX, kCourtHalfZ, kCourtFloor);
+    quad(-kFloorHalfX, -kFloorHalfZ, -kCourtHalfX, kFloorHalfZ, kOuterFloor);
+    quad(kCourtHalfX, -kFloorHalfZ, kFloorHalfX, kFloorHalfZ, kOuterFloor);
+    quad(-kCourtHalfX, kCourtHalfZ, kCourtHalfX, kFloorHalfZ, kOuterFloor);
+    quad(-kCourtHalfX, -kFloorHalfZ, kCourtHalfX, -kCourtHalfZ, kOuterFloor);
+}
+
+void addBoards(Mesh& m) {
+    constexpr float kSegment = 1.4f, kThick = 0.04f;
+    int n = 0;
+    for (float s : {-1.0f, 1.0f}) {
+        for (float z = -kCourtHalfZ; z < kCourtHalfZ - 0.01f; z += kSegment, ++n)
+            addBoxCorners(m, {s * kCourtHalfX - kThick, 0, z}, {s * kCourtHalfX + kThick, kBoardHeight, z + kSegment},
+                          n % 2 ? kBoardA : kBoardB);
+        for (float x = -kCourtHalfX; x < kCourtHalfX - 0.01f; x += kSegment, ++n)
+            addBoxCorners(m, {x, 0, s * kCourtHalfZ - kThick}, {x + kSegment, kBoardHeight, s * kCourtHalfZ + kThick},
+                          n % 2 ? kBoardA : kBoardB);
+    }
+}
+
+void addStands(Mesh& m) {
+    for (const Stand& s : kStands) {
+        for (int k = 0; k < kTiers; ++k) {
+            const float o0 = kTierDepth * static_cast<float>(k), o1 = o0 + kTierDepth;
+            addBoxCorners(m, standPoint(s, o0, 0, -s.halfLength), standPoint(s, o1, tierTop(k), s.halfLength), kConcrete);
+            // Seat strip along the back of each tier.
+            addBoxCorners(m, standPoint(s, o1 - 0.3f, tierTop(k), -s.halfLength),
+                          standPoint(s, o1 - 0.05f, tierTop(k) + 0.12f, s.halfLength), kSeatStrip);
+        }
+        // Front wall of the stands carries an advertising band.
+        addBoxCorners(m, standPoint(s, -0.05f, 0, -s.halfLength), standPoint(s, 0.0f, kFirstTierHeight + 0.3f, s.halfLength),
+                      rgb(0xE0E4EA));
+    }
+}
+
+void addWalls(Mesh& m) {
+    constexpr float t = 0.3f;
+    addBoxCorners(m, {kFloorHalfX, 0, -kFloorHalfZ}, {kFloorHalfX + t, kWallHeight, kFloorHalfZ}, kWall);
+    addBoxCorners(m, {-kFloorHalfX - t, 0, -kFloorHalfZ}, {-kFloorHalfX, kWallHeight, kFloorHalfZ}, kWall);
+    addBoxCorners(m, {-kFloorHalfX - t, 0, kFloorHalfZ}, {kFloorHalfX + t, kWallHeight, kFloorHalfZ + t}, kWall);
+    addBoxCorners(m, {-kFloorHalfX - t, 0, -kFloorHalfZ - t}, {kFloorHalfX + t, kWallHeight, -kFloorHalfZ}, kWall);
+}
+
+void addLightTowers(Mesh& m) {
+    constexpr float kTowerHeight = 20.0f;
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sz : {-1.0f, 1.0f}) {
+            const Vec3 foot{sx * 13.6f, 0, sz * 18.6f};
+            append(m, makeFrustumBetween(foot, foot + Vec3{0, kTowerHeight, 0}, 0.35f, 0.2f, 8, kTowerSteel));
+            // Head turned to face the table.
+            const float yaw = std::atan2(-foot.x, -foot.z);
+            Mesh head = makeBox({3.2f, 1.8f, 0.4f}, kFrame);
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 4; ++c)
+                    append(head, transformed(makeBox({0.62f, 0.62f, 0.1f}, kLamp),
+                                             Affine::translation({-1.17f + 0.78f * static_cast<float>(c),
+                                                                  -0.4f + 0.8f * static_cast<float>(r), 0.22f})));
+            // Lamps face +z in head space; tilt down towards the court.
+            appendTransformed(m, head,
+                              Affine::translation(foot + Vec3{0, kTowerHeight + 0.9f, 0}) * Affine::rotationY(yaw) *
+                                  Affine::rotationX(0.45f));
+        }
+    }
+}
+
+void addScoreboard(Mesh& m) {
+    const Vec3 c = kScoreboardScreenCentre;
+    const float hw = kScoreboardScreenWidth * 0.5f, hh = kScoreboardScreenHeight * 0.5f, b = 0.3f;
+    addBoxCorners(m, {c.x - hw, c.y - hh, c.z}, {c.x + hw, c.y + hh, c.z + 0.3f}, kScreen);
+    addBoxCorners(m, {c.x - hw - b, c.y + hh, c.z - 0.1f}, {c.x + hw + b, c.y + hh + b, c.z + 0.4f}, kFrame);
+    addBoxCorners(m, {c.x - hw - b, c.y - hh - b, c.z - 0.1f}, {c.x + hw + b, c.y - hh, c.z + 0.4f}, kFrame);
+    addBoxCorners(m, {c.x - hw - b, c.y - hh, c.z - 0.1f}, {c.x - hw, c.y + hh, c.z + 0.4f}, kFrame);
+    addBoxCorners(m, {c.x + hw, c.y - hh, c.z - 0.1f}, {c.x + hw + b, c.y + hh, c.z + 0.4f}, kFrame);
+    for (float s : {-1.0f, 1.0f})
+        addBoxCorners(m, {c.x + s * (hw - 0.6f) - 0.15f, 0, c.z + 0.1f}, {c.x + s * (hw - 0.6f) + 0.15f, c.y - hh - b, c.z + 0.4f},
+                      kFrame);
+}
+
+}  // namespace
+
+Mesh makeStadiumShell() {
+    Mesh m;
+    addFloor(m);
+    addBoards(m);
+    addStands(m);
+    addWalls(m);
+    addLightTowers(m);
+    addScoreboard(m);
+    return m;
+}
+
+Mesh makeCrowd(std::uint64_t seed) {
+    static constexpr Colour kShirts[] = {rgb(0xE74C3C), rgb(0x3498DB), rgb(0xF1C40F), rgb(0x2ECC71), rgb(0xECF0F1),
+                                         rgb(0x9B59B6), rgb(0xE67E22), rgb(0x1ABC9C), rgb(0x34495E), rgb(0xFF6FB0),
+                                         rgb(0x222222), rgb(0xC0392B)};
+    static constexpr Colour kSkins[] = {rgb(0xFFE0BD), rgb(0xF1C27D), rgb(0xE0AC69), rgb(0xC68642), rgb(0x8D5524),
+                                        rgb(0x5C3A1E)};
+    static constexpr Colour kHair[] = {rgb(0x1A1A1A), rgb(0x3B2A1A), rgb(0x6B4423), rgb(0xD9B26F), rgb(0xA0A0A0),
+                                       rgb(0x8E2F1C)};
+    Rng rng(seed);
+    Mesh m;
+    for (const Stand& s : kStands) {
+        const int seats = static_cast<int>(2.0f * s.halfLength / kSeatPitch);
+        for (int k = 0; k < kTiers; ++k) {
+            for (int i = 0; i < seats; ++i) {
+                if (rng.chance(0.17)) continue;
+                const float along = -s.halfLength + kSeatPitch * (static_cast<float>(i) + 0.5f) + rng.range(-0.06f, 0.06f);
+                const float out = kTierDepth * static_cast<float>(k) + kTierDepth * 0.55f + rng.range(-0.05f, 0.05f);
+                const float y = tierTop(k);
+                const float torso = rng.range(0.42f, 0.55f);
+                const Colour shirt = mix(kShirts[rng.below(12)], palette::kWhite, rng.range(0.0f, 0.2f));
+                const Colour skin = kSkins[rng.below(6)];
+                const Vec3 base = standPoint(s, out, y, along);
+                const Vec3 side = s.along * 0.17f, depth = s.out * 0.13f;
+                addBoxCorners(m, base - side - depth, base + side + depth + Vec3{0, torso, 0}, shirt);
+                const Vec3 neck = base + Vec3{0, torso, 0};
+                const float headSize = rng.range(0.17f, 0.21f);
+                const Vec3 hs{headSize * 0.5f, 0, headSize * 0.5f};
+                const bool hair = rng.chance(0.8);
+                addBoxCorners(m, neck - hs + Vec3{0, 0.02f, 0}, neck + hs + Vec3{0, headSize + 0.02f, 0},
+                              skin);
+                if (hair) {
+                    // Hair as the back-top half of the head box, seen from the court.
+                    const Vec3 top = neck + Vec3{0, headSize * 0.75f + 0.02f, 0};
+                    addBoxCorners(m, top - s.along * (headSize * 0.52f) + s.out * (-headSize * 0.3f),
+                                  top + s.along * (headSize * 0.52f) + s.out * (headSize * 0.53f) + Vec3{0, headSize * 0.3f, 0},
+                                  kHair[rng.below(6)]);
+                }
+                if (rng.chance(0.1)) {
+                    // A fan with raised arms.
+                    for (float a : {-1.0f, 1.0f})
+                        addBoxCorners(m, neck + s.along * (0.14f * a) - s.out * 0.04f - Vec3{0, 0.08f, 0},
+                                      neck + s.along * (0.22f * a) + s.out * 0.04f + Vec3{0, 0.45f, 0}, shirt);
+                }
+            }
+        }
+    }
+    return m;
+}
+
+Mesh makeStadium(std::uint64_t seed) {
+    Mesh m = makeStadiumShell();
+    append(m, makeCrowd(seed));
+    return m;
+}
+
+}  // namespace assets
