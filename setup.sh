@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Set-up for a fresh Debian machine: installs what is missing, builds, then plays or tests.
+#   ./setup.sh play [game flags...]   install + build + start the game
+#   ./setup.sh test                   install + build + run every test (also under ASan/UBSan)
+#   ./setup.sh build                  install + build only
+#   ./setup.sh bench                  install + build + run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libharfbuzz-dev libglew-dev libgl1-mesa-dri
+  libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-noto-core fonts-noto-cjk
+)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "setup: all packages present"
+    return
+  fi
+  echo "setup: installing ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "setup: need root or sudo to install packages" >&2; exit 1; }
+    sudo="sudo"
+  fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+cmd=${1:-play}
+[ $# -gt 0 ] && shift
+install_packages
+case "$cmd" in
+  build)
+    build build ;;
+  play)
+    build build
+    exec ./build/app/tt-stadium "$@" ;;
+  test)
+    build build -DTT_WERROR=ON
+    ctest --test-dir build --output-on-failure -j "$JOBS"
+    # Same tests with AddressSanitizer and UndefinedBehaviorSanitizer; benchmarks skipped.
+    build build-asan -DTT_WERROR=ON -DTT_SANITIZE=ON -DTT_BUILD_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --test-dir build-asan --output-on-failure -j "$JOBS" ;;
+  bench)
+    build build -DTT_BUILD_BENCH=ON
+    bash bench/run.sh build ;;
+  *)
+    echo "usage: ./setup.sh play|test|build|bench" >&2; exit 2 ;;
+esac
