@@ -58,8 +58,9 @@ public:
     /// The main clip or a one-shot is playing (not paused, not ended).
     bool isPlaying() const;
     /// Position of the main clip in seconds.
-    float time() const { return static_cast<float>(time_); }
-    /// Moves the main clip's position (clamped to the clip).
+    float time() const { return static_cast<float>(main_.time); }
+    /// Moves the main clip's position (clamped to the clip); when stopped, the next `play`
+    /// starts there.
     void setTime(float seconds);
 
 private:
@@ -83,8 +84,7 @@ private:
     float volume_ = 1.0f, pitch_ = 1.0f, spatialBlend_ = 0.0f;
     bool loop_ = false, mute_ = false, playOnAwake_ = true;
     bool playing_ = false, paused_ = false;
-    double time_ = 0;
-    VoiceId mainVoice_ = 0;
+    bool startAtSetTime_ = false;
     Voice main_;
     std::vector<Voice> oneShots_;
     AudioModule* module_ = nullptr;

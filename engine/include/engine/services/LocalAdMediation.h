@@ -46,9 +46,14 @@ public:
     void afterInput() override;
 
 private:
+    struct PendingAnswer {
+        RewardCallbacks callbacks;
+        Ref<Object> owner;
+    };
     double now_() const;
     bool ready_(const std::string& placement) const;
     void finishShow_();
+    static void answer_(PendingAnswer a, bool granted, int type, int value);
 
     AdReadiness defaultReadiness_;
     std::map<std::string, AdReadiness> readiness_;
@@ -60,10 +65,9 @@ private:
     bool showing_ = false, rewarded_ = false;
     std::string placement_;
     double showEnds_ = 0;
-    RewardCallbacks callbacks_;
-    Ref<Object> owner_;
+    PendingAnswer current_;
     /// Unavailable answers wait for the next frame.
-    std::vector<RewardCallbacks> unavailable_;
+    std::vector<PendingAnswer> unavailable_;
     float showSeconds_ = 3.0f;
     RewardOutcome rewardOutcome_ = RewardOutcome::Granted;
     int rewardType_ = 1, rewardValue_ = 1;

@@ -64,6 +64,8 @@ private:
     std::map<std::string, AdReadiness> readiness_;
     /// Per placement: real time from which it counts as ready (after init, after each show).
     std::map<std::string, double> loadedSince_;
+    /// Placements the game asked about, and those whose readiness was announced.
+    mutable std::vector<std::string> known_;
     std::vector<std::string> readyAnnounced_;
     double initTime_ = 0;
     std::string showing_;

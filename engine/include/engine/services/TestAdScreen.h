@@ -15,6 +15,8 @@ public:
     static constexpr const char* kText = "TEST ADVERTISEMENT";
 
     static TestAdScreen& get();
+    /// A full-screen test advertisement is up (false when the screen was never used).
+    static bool busy();
 
     bool fullScreenVisible() const { return fullScreen_; }
     /// "interstitial" or "rewarded".

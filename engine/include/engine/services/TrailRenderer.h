@@ -26,14 +26,15 @@ public:
     /// Drops every point (after a teleport).
     void clear() { points_.clear(); }
 
-    /// Adds the object's position and drops points older than `time()`; the render module
-    /// calls it once a frame for every enabled trail.
+    /// Adds the object's position and drops points older than `time()` (seconds of game
+    /// time). Called once a frame, after the late updates, for every trail in the world.
     void sample(double now);
     /// Oldest first.
     const std::vector<Point>& points() const { return points_; }
 
 private:
-    void onWorldDisable_() override { points_.clear(); }
+    void onWorldEnable_() override;
+    void onWorldDisable_() override;
     Color colour_ = Color::white();
     float width_ = 0.03f;
     float time_ = 0.2f;
