@@ -1,0 +1,56 @@
+#pragma once
+// A fresh engine with its own temporary data folder for each test, and the profile holder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/Names.h"
+#include "game/profile/Player.h"
+#include "game/profile/SaveSystem.h"
+
+class ProfileTestEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string leaf = std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid());
+        for (char& c : leaf)
+            if (c == '/') c = '_';
+        dataDir = (std::filesystem::temp_directory_path() / "tt-game-tests" / leaf).string();
+        std::filesystem::remove_all(dataDir);
+        eng::Log::setEcho(false);
+        eng::Log::clear();
+        eng::EngineConfig cfg;
+        cfg.dataDir = dataDir;
+        engine = std::make_unique<eng::Engine>(cfg);
+        engine->resetScene("Fixture");
+    }
+    void TearDown() override {
+        engine.reset();
+        std::error_code ec;
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    eng::Scene& scene() { return engine->scene(); }
+
+    /// A new "Saving" object with a `Player`, which loads the file as it is created.
+    Player* createProfileHolder() {
+        eng::GameObject* go = scene().createGameObject("Saving");
+        go->setTag(tags::kSaving);
+        return go->addComponent<Player>();
+    }
+    /// A fresh scene whose profile holder loads the file, as the next scene would.
+    Player* nextScene() {
+        engine->resetScene("Fixture");
+        return createProfileHolder();
+    }
+    std::string profilePath() const { return dataDir + "/" + SaveSystem::kFileName; }
+
+    std::string dataDir;
+    std::unique_ptr<eng::Engine> engine;
+};
