@@ -20,6 +20,7 @@ struct RaycastHit;
 
 namespace detail {
 struct ColliderProxy;
+struct PhysicsWorldImpl;
 }
 
 /// Geometry of a collider in its object's local frame (before the object's scale).
@@ -62,7 +63,7 @@ protected:
     void onWorldDisable_() override;
 
 private:
-    friend class PhysicsWorld;
+    friend struct detail::PhysicsWorldImpl;
     friend struct detail::ColliderProxy;
     detail::ColliderProxy* proxy_ = nullptr;
     PhysicMaterial material_;

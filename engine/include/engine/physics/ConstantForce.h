@@ -7,6 +7,8 @@ namespace eng {
 /// Adds the same forces to the object's Rigidbody at every fixed step while enabled.
 class ConstantForce : public Component {
 public:
+    ~ConstantForce() override;
+
     /// World force, N. Default zero.
     Vec3 force;
     /// Force in the body's local frame, N.
@@ -19,6 +21,9 @@ public:
 protected:
     void onWorldEnable_() override;
     void onWorldDisable_() override;
+
+private:
+    bool registered_ = false;
 };
 
 }  // namespace eng

@@ -16,6 +16,7 @@ class PhysicsWorld;
 
 namespace detail {
 struct BodyProxy;
+struct PhysicsWorldImpl;
 }
 
 class Rigidbody : public Component {
@@ -76,12 +77,11 @@ public:
     bool isSleeping() const;
 
 protected:
-    void onAttach_() override;
     void onWorldEnable_() override;
     void onWorldDisable_() override;
 
 private:
-    friend class PhysicsWorld;
+    friend struct detail::PhysicsWorldImpl;
     friend struct detail::BodyProxy;
     bool acceptVector_(const Vec3& v, const char* what) const;
     void pushSettings_();
