@@ -251,15 +251,40 @@ float measureText(std::string_view text, float scale) {
 }
 
 void drawText(Image& image, float x, float y, std::string_view text, float scale, Colour colour) {
+    if (text.empty() || scale <= 0.0f) return;
+    // Exact area coverage summed in a mask, so neighbouring font pixels meet
+    // without seams at fractional positions.
+    const int x0 = std::max(0, static_cast<int>(std::floor(x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(y)));
+    const int x1 = std::min(image.width, static_cast<int>(std::ceil(x + measureText(text, scale))) + 1);
+    const int y1 = std::min(image.height, static_cast<int>(std::ceil(y + 7.0f * scale)) + 1);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int mw = x1 - x0;
+    std::vector<float> mask(static_cast<std::size_t>(mw) * static_cast<std::size_t>(y1 - y0), 0.0f);
     float penX = x;
     for (char ch : text) {
         const detail::Glyph& g = detail::glyphFor(ch);
         for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 5; ++col)
-                if (g[static_cast<std::size_t>(row)] & (1u << (4 - col)))
-                    fillRect(image, penX + static_cast<float>(col) * scale, y + static_cast<float>(row) * scale, scale, scale, colour);
+            for (int col = 0; col < 5; ++col) {
+                if (!(g[static_cast<std::size_t>(row)] & (1u << (4 - col)))) continue;
+                const float cx0 = penX + static_cast<float>(col) * scale, cy0 = y + static_cast<float>(row) * scale;
+                const float cx1 = cx0 + scale, cy1 = cy0 + scale;
+                for (int py = std::max(y0, static_cast<int>(std::floor(cy0))); py < std::min(y1, static_cast<int>(std::ceil(cy1))); ++py) {
+                    const float oy = std::min(cy1, static_cast<float>(py + 1)) - std::max(cy0, static_cast<float>(py));
+                    for (int px = std::max(x0, static_cast<int>(std::floor(cx0))); px < std::min(x1, static_cast<int>(std::ceil(cx1))); ++px) {
+                        const float ox = std::min(cx1, static_cast<float>(px + 1)) - std::max(cx0, static_cast<float>(px));
+                        if (ox > 0.0f && oy > 0.0f)
+                            mask[static_cast<std::size_t>(py - y0) * static_cast<std::size_t>(mw) + static_cast<std::size_t>(px - x0)] += ox * oy;
+                    }
+                }
+            }
         penX += 6.0f * scale;
     }
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) {
+            const float m = mask[static_cast<std::size_t>(py - y0) * static_cast<std::size_t>(mw) + static_cast<std::size_t>(px - x0)];
+            if (m > 0.0f) blendPixel(image, px, py, colour, std::min(m, 1.0f));
+        }
 }
 
 void drawTextCentred(Image& image, float cx, float y, std::string_view text, float scale, Colour colour) {

@@ -28,6 +28,16 @@ std::vector<Vec2> radialScale(std::vector<Vec2> pts, F f) {
     return pts;
 }
 
+// Rescales x so the widest point is `halfWidth`: shaping a blade must not
+// change its regulation-like width.
+std::vector<Vec2> withHalfWidth(std::vector<Vec2> pts, float halfWidth) {
+    float widest = 0.0f;
+    for (const Vec2& p : pts) widest = std::max(widest, std::abs(p.x));
+    if (widest > 0.0f)
+        for (Vec2& p : pts) p.x *= halfWidth / widest;
+    return pts;
+}
+
 Mesh handleFor(PaddleKind kind, const PaddleStyle& style) {
     Mesh m;
     const float top = -kBladeHalfHeight + 0.004f;  // tucked into the blade
@@ -69,7 +79,7 @@ Mesh handleFor(PaddleKind kind, const PaddleStyle& style) {
             // Gold handle capped by a cut gem.
             append(m, transformed(makeFrustum(0.015f, 0.014f, len, 16, style.handle), Affine::translation({0, bottom, 0})));
             append(m, transformed(makeSphere(0.014f, 6, 4, style.handleAccent),
-                                  Affine::translation({0, bottom - 0.01f, 0}) * Affine::scaling({1.0f, 1.4f, 1.0f})));
+                                  Affine::translation({0, bottom - 0.004f, 0}) * Affine::scaling({1.0f, 1.3f, 1.0f})));
             ring(top - 0.012f, 0.018f, 0.008f, 16, style.edge);
             break;
     }
@@ -105,17 +115,17 @@ std::vector<Vec2> paddleOutline(PaddleKind kind, int points) {
             // Squarer "revolver" blade.
             return superellipseOutline(kHalfWidth * 0.985f, kBladeHalfHeight * 0.98f, 3.4f, n);
         case PaddleKind::LotusPink:
-            // Seven petals scalloped along the top edge.
+            // Pointed petal tips round the top edge, like a lotus flower.
             return radialScale(superellipseOutline(kHalfWidth, kBladeHalfHeight, 2.1f, n), [](float a) {
-                const float upper = smoothstep(-0.2f, 0.5f, std::sin(a));
-                const float petal = std::pow(std::abs(std::cos(3.5f * (a - kPi * 0.5f))), 0.6f);
-                return 1.0f - 0.09f * upper * (1.0f - petal);
+                const float upper = smoothstep(-0.3f, 0.4f, std::sin(a));
+                const float valley = std::pow(std::abs(std::sin(3.5f * (a - kPi * 0.5f))), 1.3f);
+                return 1.0f - 0.08f * upper * valley;
             });
         case PaddleKind::VAV: {
             // Wide shoulders narrowing to the throat, like a V.
             std::vector<Vec2> pts = superellipseOutline(kHalfWidth, kBladeHalfHeight, 2.3f, n);
             for (Vec2& p : pts) p.x *= 0.8f + 0.2f * (p.y / kBladeHalfHeight);
-            return pts;
+            return withHalfWidth(pts, kHalfWidth);
         }
         case PaddleKind::ZIZ: {
             // Angular octagon with a notch either side.
@@ -130,7 +140,7 @@ std::vector<Vec2> paddleOutline(PaddleKind kind, int points) {
             std::vector<Vec2> pts = superellipseOutline(kHalfWidth, kBladeHalfHeight, 3.0f, n);
             for (Vec2& p : pts)
                 if (p.y < 0.0f) p.x *= 1.0f - 0.55f * std::pow(-p.y / kBladeHalfHeight, 1.6f);
-            return pts;
+            return withHalfWidth(pts, kHalfWidth);
         }
     }
     return superellipseOutline(kHalfWidth, kBladeHalfHeight, 2.0f, n);

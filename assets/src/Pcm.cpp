@@ -105,6 +105,7 @@ void addTone(Buffer& buffer, const Tone& tone, bool wrap) {
                 double shifted = phase - tone.pulseWidth;
                 if (shifted < 0.0) shifted += 1.0;
                 v -= polyBlep(shifted, dt);
+                v -= 2.0 * tone.pulseWidth - 1.0;  // a narrow pulse has a DC part; remove it
                 break;
             }
             case Wave::Saw: v = 2.0 * phase - 1.0 - polyBlep(phase, dt); break;

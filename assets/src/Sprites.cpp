@@ -41,6 +41,15 @@ void eraseRect(Image& img, float x0, float y0, float w, float h) {
         }
 }
 
+// Multiplies alpha by a rounded-rect mask covering the whole image, so
+// decorations cannot spill past the rounded corners.
+void clipToRoundedRect(Image& img, float radius) {
+    Image mask = makeImage(img.width, img.height);
+    fillRoundedRect(mask, 0, 0, static_cast<float>(img.width), static_cast<float>(img.height), radius, palette::kWhite);
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4)
+        img.rgba[i] = static_cast<std::uint8_t>((img.rgba[i] * mask.rgba[i] + 127) / 255);
+}
+
 // Icon layer plus a soft drop shadow so it reads on any button colour.
 Image withShadow(const Image& layer) {
     Image out = makeImage(layer.width, layer.height);
@@ -444,6 +453,7 @@ Image makeLegendPortrait(int index) {
                           {128 + std::cos(a + 0.12f) * 200, 110 + std::sin(a + 0.12f) * 200}}, rgb(0xFFFFFF, 0.06f));
     }
     drawLegendFace(img, look, index);
+    clipToRoundedRect(img, 28);
     strokeRoundedRect(img, 3, 3, kPortraitSize - 6, kPortraitSize - 6, 26, 6, index < 6 ? rgb(0xBDC3C7) : palette::kGold);
     return img;
 }
@@ -453,7 +463,7 @@ Image makeLessonPicture(int number) {
     Image img = makeImage(kLessonWidth, kLessonHeight);
     fillRoundedRect(img, 0, 0, kLessonWidth, kLessonHeight, 18, rgb(0x14213D));
     fillGradient(img, 0, 0, kLessonWidth, kLessonHeight, rgb(0x1F3A70, 0.8f), rgb(0x0B1226, 0.0f));
-    const TableView view{30, 10, 96, 172};
+    const TableView view{34, 8, 90, 160};
     drawTableTopView(img, view);
     const Vec2 opponent = view.map({0.0f, 1.25f});
     const Colour ball = palette::kBallOrange;
@@ -484,14 +494,14 @@ Image makeLessonPicture(int number) {
         }
     }
     if (drill.fast) {
-        const float sx = 190, sy = 130;
+        const float sx = 192, sy = 140;
         fillPolygon(img, {{sx - 22, sy - 26}, {sx + 22, sy - 26}, {sx + 22, sy}, {sx, sy + 26}, {sx - 22, sy}}, rgb(0x7F8C8D));
         fillPolygon(img, {{sx - 16, sy - 20}, {sx + 16, sy - 20}, {sx + 16, sy - 2}, {sx, sy + 18}, {sx - 16, sy - 2}}, rgb(0xBDC3C7));
     }
     const std::string num = std::to_string(number);
-    drawTextCentred(img, 192, drill.fast ? 22 : 40, num, 8, palette::kWhite);
+    drawTextCentred(img, 192, drill.fast ? 14 : 40, num, 8, palette::kWhite);
     if (number == 3 || number == 4) drawTextCentred(img, 192, 108, "II", 4, palette::kGold);
-    drawTextCentred(img, 192, drill.fast ? 84 : 160, drill.label, 2.5f, rgb(0xDDE6F0));
+    drawTextCentred(img, 192, drill.fast ? 78 : 160, drill.label, 2.5f, rgb(0xDDE6F0));
     return img;
 }
 
@@ -557,7 +567,7 @@ Image makeTableTopTexture() {
     fillRect(img, kTableTextureWidth - lx, 0, lx, kTableTextureHeight, palette::kTableLine);
     fillRect(img, 0, 0, kTableTextureWidth, lz, palette::kTableLine);
     fillRect(img, 0, kTableTextureHeight - lz, kTableTextureWidth, lz, palette::kTableLine);
-    const float cw = std::max(1.0f, kTableCentreLineWidth * sx);
+    const float cw = std::max(2.0f, kTableCentreLineWidth * sx);  // at least a texel either side of the middle
     fillRect(img, kTableTextureWidth * 0.5f - cw * 0.5f, 0, cw, kTableTextureHeight, palette::kTableLine);
     return img;
 }
@@ -602,23 +612,27 @@ Image makeNetTexture() {
 
 Image makeFireFrame(int frame) {
     Image img = makeImage(kFireSize, kFireSize);
-    // Noise tiles every 4 cells vertically; scrolling exactly one period per
-    // loop makes the last frame flow into the first.
+    // The noise tiles every kPeriod cells vertically; scrolling exactly one
+    // period per loop makes the last frame flow into the first.
     constexpr int kPeriod = 4;
-    constexpr float kCell = kFireSize / 8.0f;
     const int f = ((frame % kFireFrames) + kFireFrames) % kFireFrames;
     const float scroll = static_cast<float>(kPeriod) * static_cast<float>(f) / static_cast<float>(kFireFrames);
     for (int y = 0; y < kFireSize; ++y) {
         for (int x = 0; x < kFireSize; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / kFireSize - 0.5f;
             const float v = (static_cast<float>(y) + 0.5f) / kFireSize;  // 0 top, 1 bottom
-            const float n = fractalNoise(static_cast<float>(x) / kCell, static_cast<float>(y) / kCell + scroll, 0xF12E, 3, 8, kPeriod);
-            const float halfWidth = 0.08f + 0.34f * std::pow(v, 0.7f);
-            const float body = 1.0f - std::abs(u) / halfWidth;
-            const float heat = body * smoothstep(0.02f, 0.55f, v) * 1.25f - (n - 0.35f) * 0.9f * (1.1f - v);
+            const float nx = static_cast<float>(x) / 14.0f, ny = static_cast<float>(y) / 18.0f + scroll;
+            const float sway = (fractalNoise(nx * 0.5f, ny, 0xF12E, 3, 0, kPeriod) - 0.5f) * 0.3f * (1.0f - v);
+            const float lick = fractalNoise(nx * 2.0f, ny * 2.0f, 0xF12F, 2, 0, kPeriod * 2);
+            float halfWidth = 0.05f + 0.33f * std::pow(v, 0.9f);
+            if (v > 0.78f) halfWidth *= std::sqrt(std::max(0.0f, 1.0f - std::pow((v - 0.78f) / 0.2f, 2.0f)));
+            if (halfWidth <= 0.0f) continue;
+            const float body = 1.0f - std::abs(u + sway) / halfWidth;
+            if (body <= 0.0f) continue;
+            const float heat = body * 1.35f * smoothstep(0.0f, 0.55f, v) - (lick - 0.3f) * 1.3f * (1.05f - v);
             if (heat <= 0.0f) continue;
             Colour c = fireRamp(heat);
-            c.a *= smoothstep(0.0f, 0.25f, heat);
+            c.a *= smoothstep(0.0f, 0.2f, heat);
             setPixel(img, x, y, c);
         }
     }
@@ -633,21 +647,27 @@ Image makeMotionFrame(int frame) {
     drawLine(img, 44, 126, 212, 126, 3, rgb(0xDDE6F0, 0.8f));
 
     const float t = static_cast<float>(std::clamp(frame, 0, kMotionFrames - 1)) / static_cast<float>(kMotionFrames - 1);
-    // Paddle swings low-back to high-front along an arc, meeting the ball at t = 0.5.
-    const auto paddleAt = [](float s) {
-        const float a = 0.6f + 2.0f * s;
-        return Vec2{150.0f + 70.0f * std::cos(a), 150.0f - 95.0f * std::sin(a) * 0.85f};
-    };
-    const auto ballAt = [](float s) {
+    // The paddle swings low-back to high-front on a curve through the
+    // contact point, which the ball reaches at t = 0.5.
+    const Vec2 contact{170, 88};
+    const Vec2 p0{235, 135}, p2{150, 14};
+    const Vec2 p1{(contact.x - 0.25f * (p0.x + p2.x)) * 2.0f, (contact.y - 0.25f * (p0.y + p2.y)) * 2.0f};
+    const float swing = std::clamp((t - 0.2f) / 0.6f, 0.0f, 1.0f);
+    const float a = 1.0f - swing;
+    const Vec2 p{a * a * p0.x + 2 * a * swing * p1.x + swing * swing * p2.x, a * a * p0.y + 2 * a * swing * p1.y + swing * swing * p2.y};
+    const Vec2 tangent{2 * a * (p1.x - p0.x) + 2 * swing * (p2.x - p1.x), 2 * a * (p1.y - p0.y) + 2 * swing * (p2.y - p1.y)};
+    const bool moving = t > 0.2f && t < 0.8f;
+    const Vec2 vel = moving ? Vec2{tangent.x / 60.0f * 2.5f, tangent.y / 60.0f * 2.5f} : Vec2{};
+    const auto ballAt = [&](float s) {
         if (s < 0.5f) {
             const float k = s / 0.5f;
-            return Vec2{60.0f + 130.0f * k, 30.0f + 90.0f * k - 40.0f * k * (1 - k)};
+            return Vec2{50.0f + (contact.x - 50.0f) * k, 35.0f + (contact.y - 35.0f) * k - 30.0f * k * (1 - k)};
         }
         const float k = (s - 0.5f) / 0.5f;
-        return Vec2{190.0f - 140.0f * k, 90.0f - 70.0f * k - 20.0f * k * (1 - k)};
+        return Vec2{contact.x + (90.0f - contact.x) * k, contact.y + (62.0f - contact.y) * k - 45.0f * k * (1 - k)};
     };
-    const Vec2 p = paddleAt(t), pPrev = paddleAt(std::max(0.0f, t - 0.04f));
-    const Vec2 vel{p.x - pPrev.x, p.y - pPrev.y};
+    // Nearer is bigger: the ball grows towards the contact and shrinks away.
+    const auto ballRadius = [](float s) { return 2.5f + 2.5f * (1.0f - std::abs(s - 0.5f) * 2.0f); };
     // Motion vectors: a field of small arrows that follows the paddle's velocity.
     for (float gy = 12; gy < kMotionHeight; gy += 16)
         for (float gx = 12; gx < kMotionWidth; gx += 16) {
@@ -662,12 +682,12 @@ Image makeMotionFrame(int frame) {
     for (int i = 6; i >= 1; --i) {
         const float s = std::max(0.0f, t - 0.015f * static_cast<float>(i));
         const Vec2 b = ballAt(s);
-        fillCircle(img, b.x, b.y, 4.0f, rgb(0xFF8C1A, 0.08f * static_cast<float>(7 - i)));
+        fillCircle(img, b.x, b.y, ballRadius(s) * 0.9f, rgb(0xFF8C1A, 0.08f * static_cast<float>(7 - i)));
     }
-    const Vec2 b = ballAt(t);
-    fillCircle(img, b.x, b.y, 4.5f, palette::kBallWhite);
-    const float angle = std::atan2(vel.y, vel.x) + kPi * 0.5f;
+    const float angle = std::atan2(tangent.y, tangent.x) + kPi * 0.5f;
     drawPaddleShape(img, PaddleKind::Base, p.x, p.y, 260, angle, false);
+    const Vec2 b = ballAt(t);
+    fillCircle(img, b.x, b.y, ballRadius(t), palette::kBallWhite);
     // Progress bar along the bottom.
     fillRect(img, 0, kMotionHeight - 3, kMotionWidth * t, 3, rgb(0xFF8C1A));
     return img;

@@ -28,7 +28,7 @@ Image renderPreview(const Mesh& mesh, const PreviewCamera& camera, int width, in
     const Vec3 r = normalise(cross(Vec3{0, 1, 0}, f));
     const Vec3 u = cross(f, r);
     const float focal = static_cast<float>(height) * 0.5f / std::tan(camera.fovYDegrees * 0.5f * 3.14159265f / 180.0f);
-    const Vec3 light = normalise({-0.4f, 1.0f, -0.6f});
+    const Vec3 light = normalise(f * -1.0f + u * 0.8f + r * -0.4f);  // over the viewer's shoulder
     constexpr float kNear = 0.05f;
 
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
