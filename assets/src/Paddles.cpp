@@ -119,7 +119,7 @@ std::vector<Vec2> paddleOutline(PaddleKind kind, int points) {
             return radialScale(superellipseOutline(kHalfWidth, kBladeHalfHeight, 2.1f, n), [](float a) {
                 const float upper = smoothstep(-0.3f, 0.4f, std::sin(a));
                 const float valley = std::pow(std::abs(std::sin(3.5f * (a - kPi * 0.5f))), 1.3f);
-                return 1.0f - 0.08f * upper * valley;
+                return 1.0f - 0.11f * upper * valley;
             });
         case PaddleKind::VAV: {
             // Wide shoulders narrowing to the throat, like a V.

@@ -371,7 +371,6 @@ void drawLegendFace(Image& img, const FigureLook& look, int index) {
     if (index == 1 || index == 7 || index == 10) {
         // Beard.
         fillPolygon(img, {{cx - 50, cy + 10}, {cx + 50, cy + 10}, {cx + 30, cy + 62}, {cx, cy + 74}, {cx - 30, cy + 62}}, withAlpha(look.hair, 0.9f));
-        eraseCircle(img, cx, cy + 38, 0);
         drawLine(img, cx - 14, cy + 40, cx + 14, cy + 40, 5, rgb(0x7A2E2E));
     }
     if (index == 3 || index == 8) {

@@ -101,9 +101,7 @@ private:
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-/// Multiplies the span [start, start + length) by an exponential fade
-/// from 1 with time constant `decay` (s); samples after it are scaled by
-/// the last value.
+/// Multiplies every sample after `start` seconds by exp(-(t - start) / decay).
 void applyDecay(Buffer& buffer, double start, double decay);
 
 /// Linear fade-in over `in` seconds and fade-out over `out` seconds.

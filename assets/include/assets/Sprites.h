@@ -42,8 +42,9 @@ enum class Icon {
 /// Rounded, glossy button face without text.
 Image makeButton(ButtonColour colour);
 
-/// White-on-transparent pictogram in a kIconSize square (cash, cookie, star
-/// and trophy are drawn in their own colours).
+/// White-on-transparent pictogram with a soft drop shadow in a kIconSize
+/// square; cash, cookie, star, trophy, check, cross and gift come in their
+/// own colours.
 Image makeIcon(Icon icon);
 
 /// Ball with a glow marking the server.
