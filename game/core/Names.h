@@ -74,3 +74,43 @@ inline constexpr const char* kLegendBriskoEasy = "Stadium_V E7 Da Brisko E";
 /// Set-up scene for engine checks of the runner.
 inline constexpr const char* kEngineCheck = "EngineCheck";
 }  // namespace scenes
+
+/// Objects found by name rather than by tag.
+namespace objects {
+/// The lesson target whose side steers the target-plane lessons' return aims.
+inline constexpr const char* kPlaneTarget = "Plane_Target";
+}  // namespace objects
+
+/// Operations called by name (messages) between the ball and the objects it reports to.
+namespace messages {
+inline constexpr const char* kAddToMyScore = "addToMyScore";
+inline constexpr const char* kAddToAIScore = "addToAIScore";
+inline constexpr const char* kScoringColourChange = "scoring_Colour_Change";
+inline constexpr const char* kPlayScoringSound = "play_scoring_sound";
+inline constexpr const char* kOffPlaneAICol = "offPlaneAICol";
+}  // namespace messages
+
+/// Resource paths of the ball template.
+namespace resources {
+inline constexpr const char* kBallMesh = "Meshes/Ball";
+inline constexpr const char* kPaddleHitSound = "Sounds/PaddleHit";
+inline constexpr const char* kTableBounceSound = "Sounds/TableBounce";
+}  // namespace resources
+
+/// Physics layers the code relies on (the collision switches act on pairs with layer 10).
+namespace layers {
+/// The live ball.
+inline constexpr int kBall = 10;
+}  // namespace layers
+
+/// Scoring, practice-target and profile objects.
+namespace tags {
+inline constexpr const char* kTotalScoreChecker = "Total_Score_Checker";
+inline constexpr const char* kTextCheerLeft = "TextCheerLeft";
+inline constexpr const char* kTextCheerRight = "TextCheerRight";
+inline constexpr const char* kCountryDetection = "CountryDetection";
+}  // namespace tags
+namespace objects {
+/// The lesson's effects canvas holding the practice clock and score counter.
+inline constexpr const char* kCanvasEffects = "CanvasEffects";
+}  // namespace objects

@@ -1,6 +1,10 @@
 #pragma once
 /// The plain trail: a ribbon through the object's recent positions (the ball's own trail).
 /// Keeps the points headless so the desktop renderer only draws them.
+///
+/// Deliberately not a `Renderer`: a renderer sends its own visibility notices to the
+/// behaviours of its object, and the ball ends its rally when it leaves the view, so a trail
+/// lagging behind it must not report a second, later leaving.
 #include <vector>
 
 #include "engine/core/Component.h"
