@@ -112,11 +112,16 @@ void blendPixel(Image& image, int x, int y, Colour colour, float coverage) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
     const float sa = std::clamp(colour.a * coverage, 0.0f, 1.0f);
     if (sa <= 0.0f) return;
-    const Colour d = getPixel(image, x, y);
-    const float outA = sa + d.a * (1.0f - sa);
+    std::uint8_t* px = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4];
+    const float da = px[3] / 255.0f;
+    const float outA = sa + da * (1.0f - sa);
     if (outA <= 0.0f) return;
-    const auto channel = [&](float s, float dc) { return (s * sa + dc * d.a * (1.0f - sa)) / outA; };
-    setPixel(image, x, y, Colour{channel(colour.r, d.r), channel(colour.g, d.g), channel(colour.b, d.b), outA});
+    const float keep = da * (1.0f - sa);
+    const auto channel = [&](float s, std::uint8_t d) { return toByte((s * sa + (d / 255.0f) * keep) / outA); };
+    px[0] = channel(colour.r, px[0]);
+    px[1] = channel(colour.g, px[1]);
+    px[2] = channel(colour.b, px[2]);
+    px[3] = toByte(outA);
 }
 
 void fillRect(Image& image, float x, float y, float w, float h, Colour colour) {
@@ -169,25 +174,54 @@ void drawLine(Image& image, float x0, float y0, float x1, float y1, float width,
 }
 
 void fillPolygon(Image& image, const std::vector<Vec2>& points, Colour colour) {
-    if (points.size() < 3) return;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    if (points.size() < 3 || image.width <= 0 || image.height <= 0) return;
+    float minY = 1e30f, maxY = -1e30f;
     for (const Vec2& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
     }
+    // Scanline coverage: kSub sample rows per pixel row, exact horizontal
+    // coverage at span ends. Linear in edges plus pixels, unlike a distance
+    // field, which matters for the many-sided paddle outlines.
+    constexpr int kSub = 5;
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(image.height, static_cast<int>(std::ceil(maxY)));
     const std::size_t n = points.size();
-    shade(image, x0, y0, x1, y1, colour, [&](float px, float py) {
-        float best = 1e30f;
-        bool inside = false;
-        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-            const Vec2 a = points[i], b = points[j];
-            best = std::min(best, segmentDistance(px, py, a.x, a.y, b.x, b.y));
-            if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    std::vector<float> row(static_cast<std::size_t>(image.width) + 2);
+    std::vector<float> crossings;
+    for (int y = y0; y < y1; ++y) {
+        std::fill(row.begin(), row.end(), 0.0f);
+        bool any = false;
+        for (int sub = 0; sub < kSub; ++sub) {
+            const float sy = static_cast<float>(y) + (static_cast<float>(sub) + 0.5f) / kSub;
+            crossings.clear();
+            for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                const Vec2 a = points[i], b = points[j];
+                if ((a.y > sy) != (b.y > sy)) crossings.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+                const float xa = std::clamp(crossings[k], 0.0f, static_cast<float>(image.width));
+                const float xb = std::clamp(crossings[k + 1], 0.0f, static_cast<float>(image.width));
+                if (xb <= xa) continue;
+                any = true;
+                const int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
+                constexpr float kWeight = 1.0f / kSub;
+                if (ia == ib) {
+                    row[static_cast<std::size_t>(ia)] += (xb - xa) * kWeight;
+                    continue;
+                }
+                row[static_cast<std::size_t>(ia)] += (static_cast<float>(ia + 1) - xa) * kWeight;
+                for (int x = ia + 1; x < ib; ++x) row[static_cast<std::size_t>(x)] += kWeight;
+                row[static_cast<std::size_t>(ib)] += (xb - static_cast<float>(ib)) * kWeight;
+            }
         }
-        return inside ? -best : best;
-    });
+        if (!any) continue;
+        for (int x = 0; x < image.width; ++x) {
+            const float c = row[static_cast<std::size_t>(x)];
+            if (c > 0.0f) blendPixel(image, x, y, colour, std::min(c, 1.0f));
+        }
+    }
 }
 
 void drawArc(Image& image, float cx, float cy, float r, float a0, float a1, float width, Colour colour) {

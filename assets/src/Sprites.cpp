@@ -706,16 +706,20 @@ std::vector<std::pair<std::string, std::function<Image()>>> spriteCatalogue() {
         {"Blue", ButtonColour::Blue},     {"Green", ButtonColour::Green}, {"Red", ButtonColour::Red},
         {"Orange", ButtonColour::Orange}, {"Purple", ButtonColour::Purple}, {"Grey", ButtonColour::Grey},
         {"Yellow", ButtonColour::Yellow}, {"Pink", ButtonColour::Pink}};
-    for (auto [name, colour] : buttons)
-        c.emplace_back(std::string("Sprites/Button_") + name, [colour] { return makeButton(colour); });
+    for (const auto& button : buttons) {
+        const ButtonColour colour = button.second;
+        c.emplace_back(std::string("Sprites/Button_") + button.first, [colour] { return makeButton(colour); });
+    }
     const std::pair<const char*, Icon> icons[] = {
         {"Pause", Icon::Pause},   {"Play", Icon::Play},       {"Settings", Icon::Settings}, {"SoundOn", Icon::SoundOn},
         {"SoundOff", Icon::SoundOff}, {"Music", Icon::Music}, {"Back", Icon::Back},         {"Home", Icon::Home},
         {"Lock", Icon::Lock},     {"Unlock", Icon::Unlock},   {"Cash", Icon::Cash},         {"Cookie", Icon::Cookie},
         {"Star", Icon::Star},     {"Trophy", Icon::Trophy},   {"Check", Icon::Check},       {"Cross", Icon::Cross},
         {"Gift", Icon::Gift}};
-    for (auto [name, icon] : icons)
-        c.emplace_back(std::string("Sprites/Icon_") + name, [icon] { return makeIcon(icon); });
+    for (const auto& entry : icons) {
+        const Icon icon = entry.second;
+        c.emplace_back(std::string("Sprites/Icon_") + entry.first, [icon] { return makeIcon(icon); });
+    }
     c.emplace_back("Sprites/ServeIndicator", [] { return makeServeIndicator(); });
     c.emplace_back("Sprites/GameBall_Filled", [] { return makeGameBallMarker(true); });
     c.emplace_back("Sprites/GameBall_Empty", [] { return makeGameBallMarker(false); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 
@@ -30,13 +31,17 @@ const Expectation kExpected[] = {
     {"Sounds/Music_Practice", 8.0, 16.0, true, false},
 };
 
-const std::map<std::string, Pcm>& allSounds() {
-    static const std::map<std::string, Pcm> sounds = [] {
-        std::map<std::string, Pcm> m;
-        for (auto& [name, make] : soundCatalogue()) m.emplace(name, make());
+// Sounds are synthesised on first use and kept.
+const Pcm& sound(const std::string& name) {
+    static const std::map<std::string, std::function<Pcm()>> makers = [] {
+        std::map<std::string, std::function<Pcm()>> m;
+        for (auto& [n, make] : soundCatalogue()) m.emplace(n, make);
         return m;
     }();
-    return sounds;
+    static std::map<std::string, Pcm> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, makers.at(name)()).first;
+    return it->second;
 }
 
 double sampleAt(const Pcm& p, std::size_t i) { return p.samples[i] / 32767.0; }
@@ -85,7 +90,7 @@ TEST(SoundCatalogue, NamesAreStableAndAllExpected) {
 TEST(Sounds, AreAudibleUnclippedMonoAndOfTheExpectedLength) {
     for (const Expectation& e : kExpected) {
         SCOPED_TRACE(e.name);
-        const Pcm& p = allSounds().at(e.name);
+        const Pcm& p = sound(e.name);
         EXPECT_EQ(p.sampleRate, 44100);
         EXPECT_EQ(p.channels, 1);
         EXPECT_GE(p.seconds(), e.minSeconds);
@@ -103,7 +108,7 @@ TEST(Sounds, OneShotsStartAndEndQuietly) {
     for (const Expectation& e : kExpected) {
         if (e.loop) continue;
         SCOPED_TRACE(e.name);
-        const Pcm& p = allSounds().at(e.name);
+        const Pcm& p = sound(e.name);
         EXPECT_LT(std::abs(sampleAt(p, p.samples.size() - 1)), 0.01) << "ends on a click";
         EXPECT_LT(std::abs(sampleAt(p, 0)), 0.1) << "starts on a click";
     }
@@ -113,7 +118,7 @@ TEST(Sounds, ImpactsAreShortAndDecayFast) {
     for (const Expectation& e : kExpected) {
         if (!e.impact) continue;
         SCOPED_TRACE(e.name);
-        const Pcm& p = allSounds().at(e.name);
+        const Pcm& p = sound(e.name);
         double total = 0, early = 0;
         const std::size_t firstThird = p.samples.size() / 3;
         for (std::size_t i = 0; i < p.samples.size(); ++i) {
@@ -129,24 +134,24 @@ TEST(Sounds, ImpactsAreShortAndDecayFast) {
 }
 
 TEST(Sounds, BallContactsRingWhereABallShould) {
-    const double table = dominantFrequency(allSounds().at("Sounds/TableBounce"));
+    const double table = dominantFrequency(sound("Sounds/TableBounce"));
     EXPECT_GE(table, 2000.0);
     EXPECT_LE(table, 4500.0);
-    EXPECT_GT(spectralCentroid(allSounds().at("Sounds/PaddleHitHigh")), spectralCentroid(allSounds().at("Sounds/PaddleHit")) * 1.15);
-    EXPECT_LT(spectralCentroid(allSounds().at("Sounds/FloorBounce")), spectralCentroid(allSounds().at("Sounds/TableBounce")));
-    EXPECT_LT(spectralCentroid(allSounds().at("Sounds/OpponentHit")), spectralCentroid(allSounds().at("Sounds/PaddleHit")));
+    EXPECT_GT(spectralCentroid(sound("Sounds/PaddleHitHigh")), spectralCentroid(sound("Sounds/PaddleHit")) * 1.15);
+    EXPECT_LT(spectralCentroid(sound("Sounds/FloorBounce")), spectralCentroid(sound("Sounds/TableBounce")));
+    EXPECT_LT(spectralCentroid(sound("Sounds/OpponentHit")), spectralCentroid(sound("Sounds/PaddleHit")));
 }
 
 TEST(Sounds, BeepsArePitchedAsDesigned) {
-    EXPECT_NEAR(dominantFrequency(allSounds().at("Sounds/CountdownBeep")), 880.0, 25.0);
-    EXPECT_NEAR(dominantFrequency(allSounds().at("Sounds/CountdownGo")), 1320.0, 25.0);
+    EXPECT_NEAR(dominantFrequency(sound("Sounds/CountdownBeep")), 880.0, 25.0);
+    EXPECT_NEAR(dominantFrequency(sound("Sounds/CountdownGo")), 1320.0, 25.0);
 }
 
 TEST(Sounds, LoopsHaveNoSeam) {
     for (const Expectation& e : kExpected) {
         if (!e.loop) continue;
         SCOPED_TRACE(e.name);
-        const Pcm& p = allSounds().at(e.name);
+        const Pcm& p = sound(e.name);
         std::vector<double> steps;
         for (std::size_t i = 0; i + 1 < p.samples.size(); ++i) steps.push_back(std::abs(sampleAt(p, i + 1) - sampleAt(p, i)));
         std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100), steps.end());
@@ -162,11 +167,11 @@ TEST(Sounds, LoopsHaveNoSeam) {
 }
 
 TEST(Sounds, GeneratorsAreDeterministic) {
-    for (auto& [name, make] : soundCatalogue()) EXPECT_EQ(make().samples, allSounds().at(name).samples) << name;
+    for (auto& [name, make] : soundCatalogue()) EXPECT_EQ(make().samples, sound(name).samples) << name;
 }
 
 TEST(Wav, HeaderDescribesTheSamples) {
-    const Pcm& p = allSounds().at("Sounds/TableBounce");
+    const Pcm& p = sound("Sounds/TableBounce");
     const std::vector<std::uint8_t> wav = encodeWav(p);
     const auto le = [&](std::size_t at, int bytes) {
         std::uint32_t v = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -12,21 +13,42 @@
 namespace assets {
 namespace {
 
-struct SpriteSet {
-    std::vector<std::string> paths;
-    std::map<std::string, Image> images;
+// Sprites are painted on first use and kept, so a test pays only for the
+// pictures it looks at.
+class SpriteCache {
+public:
+    static SpriteCache& instance() {
+        static SpriteCache cache;
+        return cache;
+    }
+    const std::vector<std::string>& paths() const { return paths_; }
+    bool has(const std::string& path) const { return makers_.count(path) != 0; }
+    const Image& get(const std::string& path) {
+        auto it = images_.find(path);
+        if (it == images_.end()) it = images_.emplace(path, makers_.at(path)()).first;
+        return it->second;
+    }
+    Image makeAgain(const std::string& path) const { return makers_.at(path)(); }
+
+private:
+    SpriteCache() {
+        for (auto& [path, make] : spriteCatalogue()) {
+            paths_.push_back(path);
+            makers_.emplace(path, make);
+        }
+    }
+    std::vector<std::string> paths_;
+    std::map<std::string, std::function<Image()>> makers_;
+    std::map<std::string, Image> images_;
 };
 
-const SpriteSet& allSprites() {
-    static const SpriteSet set = [] {
-        SpriteSet s;
-        for (auto& [path, make] : spriteCatalogue()) {
-            s.paths.push_back(path);
-            s.images.emplace(path, make());
-        }
-        return s;
-    }();
-    return set;
+const Image& sprite(const std::string& path) { return SpriteCache::instance().get(path); }
+
+std::vector<std::string> pathsStartingWith(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& p : SpriteCache::instance().paths())
+        if (p.rfind(prefix, 0) == 0) out.push_back(p);
+    return out;
 }
 
 double meanAbsDifference(const Image& a, const Image& b) {
@@ -36,7 +58,7 @@ double meanAbsDifference(const Image& a, const Image& b) {
 }
 
 TEST(SpriteCatalogue, PathsAreUniqueAndUnderSprites) {
-    const auto& paths = allSprites().paths;
+    const auto& paths = SpriteCache::instance().paths();
     EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size());
     for (const std::string& p : paths) EXPECT_EQ(p.rfind("Sprites/", 0), 0u) << p;
 }
@@ -54,14 +76,16 @@ TEST(SpriteCatalogue, HoldsBothSequencesUnderThePathsTheirPlayersBuild) {
     };
     EXPECT_EQ(kFireFrames, 16);
     EXPECT_EQ(kMotionFrames, 60);
-    const auto& images = allSprites().images;
+    const SpriteCache& cache = SpriteCache::instance();
     for (const auto& s : sequences)
         for (int i = 0; i < s.frames; ++i) {
             const std::string path = (i < 10 ? s.belowTen : s.fromTen) + std::to_string(i);
-            EXPECT_TRUE(images.count(path)) << path;
+            EXPECT_TRUE(cache.has(path)) << path;
         }
-    EXPECT_TRUE(images.count("Sprites/Image_Fire_ Loop_00015"));
-    EXPECT_FALSE(images.count("Sprites/Image_Fire_ Loop_00016"));
+    EXPECT_TRUE(cache.has("Sprites/Image_Fire_ Loop_00015"));
+    EXPECT_FALSE(cache.has("Sprites/Image_Fire_ Loop_00016"));
+    EXPECT_EQ(fireFramePath(3), "Sprites/Image_Fire_ Loop_00003");
+    EXPECT_EQ(motionFramePath(42), "Sprites/MotionVector_01__00042");
 }
 
 TEST(SpriteCatalogue, HasEveryGroupTheMenusNeed) {
@@ -84,23 +108,22 @@ TEST(SpriteCatalogue, HasEveryGroupTheMenusNeed) {
     };
     for (const auto& g : groups) {
         SCOPED_TRACE(g.prefix);
-        std::size_t n = 0;
-        for (const auto& [path, img] : allSprites().images) {
-            if (path.rfind(g.prefix, 0) != 0) continue;
-            ++n;
-            EXPECT_EQ(img.width, g.width) << path;
-            EXPECT_EQ(img.height, g.height) << path;
+        const std::vector<std::string> paths = pathsStartingWith(g.prefix);
+        EXPECT_EQ(paths.size(), g.count);
+        for (const std::string& path : paths) {
+            EXPECT_EQ(sprite(path).width, g.width) << path;
+            EXPECT_EQ(sprite(path).height, g.height) << path;
         }
-        EXPECT_EQ(n, g.count);
     }
     for (const char* icon : {"Pause", "Play", "Settings", "SoundOn", "SoundOff", "Music", "Back", "Home", "Lock", "Unlock",
                              "Cash", "Cookie", "Star", "Trophy", "Check", "Cross", "Gift"})
-        EXPECT_TRUE(allSprites().images.count(std::string("Sprites/Icon_") + icon)) << icon;
+        EXPECT_TRUE(SpriteCache::instance().has(std::string("Sprites/Icon_") + icon)) << icon;
 }
 
 TEST(Sprites, EveryOneIsWellFormedAndNotBlank) {
-    for (const auto& [path, img] : allSprites().images) {
+    for (const std::string& path : SpriteCache::instance().paths()) {
         SCOPED_TRACE(path);
+        const Image& img = sprite(path);
         ASSERT_GT(img.width, 0);
         ASSERT_GT(img.height, 0);
         ASSERT_EQ(img.rgba.size(), static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4);
@@ -119,17 +142,16 @@ TEST(Sprites, EveryOneIsWellFormedAndNotBlank) {
 }
 
 TEST(Sprites, GeneratorsAreDeterministic) {
-    for (auto& [path, make] : spriteCatalogue()) {
+    for (const std::string& path : SpriteCache::instance().paths()) {
         if (path.find("MotionVector") != std::string::npos && path.back() != '0') continue;  // a sample of the clip is enough
-        EXPECT_EQ(make().rgba, allSprites().images.at(path).rgba) << path;
+        EXPECT_EQ(SpriteCache::instance().makeAgain(path).rgba, sprite(path).rgba) << path;
     }
 }
 
 TEST(Sprites, SequenceFramesMoveAndTheFireLoops) {
-    const auto& images = allSprites().images;
     const auto frames = [&](auto pathOf, int n) {
         std::vector<const Image*> out;
-        for (int i = 0; i < n; ++i) out.push_back(&images.at(pathOf(i)));
+        for (int i = 0; i < n; ++i) out.push_back(&sprite(pathOf(i)));
         return out;
     };
     const auto fire = frames(fireFramePath, kFireFrames);
@@ -147,11 +169,9 @@ TEST(Sprites, SequenceFramesMoveAndTheFireLoops) {
 }
 
 TEST(Sprites, PicturesOfAGroupAreTellApart) {
-    const auto& images = allSprites().images;
     for (const char* prefix : {"Sprites/Legend_", "Sprites/Lesson_", "Sprites/Paddle_", "Sprites/Icon_", "Sprites/Button_", "Sprites/Loading_"}) {
         std::vector<std::pair<std::string, const Image*>> group;
-        for (const auto& [path, img] : images)
-            if (path.rfind(prefix, 0) == 0) group.emplace_back(path, &img);
+        for (const std::string& path : pathsStartingWith(prefix)) group.emplace_back(path, &sprite(path));
         for (std::size_t i = 0; i < group.size(); ++i)
             for (std::size_t j = i + 1; j < group.size(); ++j)
                 EXPECT_GT(meanAbsDifference(*group[i].second, *group[j].second), 3.0) << group[i].first << " vs " << group[j].first;
@@ -159,7 +179,7 @@ TEST(Sprites, PicturesOfAGroupAreTellApart) {
 }
 
 TEST(Sprites, TableTextureAgreesWithTheTableModel) {
-    const Image& tex = allSprites().images.at("Sprites/TableTop");
+    const Image& tex = sprite("Sprites/TableTop");
     const Mesh table = makeTable();
     // Sample the texture where the model's top vertices put their UVs, nudged
     // into each cell, and compare with the vertex colours.
@@ -182,7 +202,7 @@ TEST(Sprites, TableTextureAgreesWithTheTableModel) {
 
 TEST(Sprites, EncodeAsPngOfTheRightSize) {
     for (const char* path : {"Sprites/Icon_Settings", "Sprites/Legend_01", "Sprites/Image_Fire_ Loop_00003"}) {
-        const Image& img = allSprites().images.at(path);
+        const Image& img = sprite(path);
         const std::vector<std::uint8_t> png = encodePng(img);
         ASSERT_GT(png.size(), 33u);
         const auto be32 = [&](std::size_t at) {
