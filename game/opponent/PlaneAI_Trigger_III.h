@@ -7,6 +7,8 @@
 /// legend flags' set-up on creation are added by the return plane's own code.
 class PlaneAI_Trigger_III : public eng::Behaviour {
 public:
+    /// Gate, set by the player's hit triggers.
+    bool isAllowedTrigger = true;
     bool incomingBallLow = false;        ///< the ball arrived below y = 0.8
     bool incomingBallMidheight = false;  ///< the ball arrived at 0.8 <= y < 1.1
     /// The legend's forehand / backhand placement choice.

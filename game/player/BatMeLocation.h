@@ -12,4 +12,10 @@ public:
     bool batMeAtRight = false;  ///< 0.25 <= holder x < 0.95
     bool batMeAtMid = false;    ///< -0.25 < holder x < 0.25
     bool batMeAtLeft = false;   ///< -0.95 < holder x <= -0.25
+    /// Depth band relative to the invisible blocks, and side of the "Empty_Front" axis.
+    bool _infrontofIBs = false;
+    bool betweenTwoIBs = false;
+    bool behindIbs = false;
+    bool Right_Of_Axis = false;
+    bool Left_Of_Axis = false;
 };
