@@ -76,6 +76,7 @@ private:
     std::vector<AnimationState> states_;
     float fadeLength_ = 0;
     int fadeTarget_ = -1;
+    bool fresh_ = true;
     struct Binder;
     std::unique_ptr<Binder> binder_;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 
 namespace eng {
 
@@ -23,8 +24,9 @@ public:
     size_t playerCount() const { return animators_.size() + animations_.size(); }
 
 private:
-    std::vector<Animator*> animators_;
-    std::vector<Animation*> animations_;
+    // Refs, not pointers: a scene replaced wholesale frees its objects without disabling them.
+    std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animation>> animations_;
     bool iterating_ = false;
     bool dirty_ = false;
 };

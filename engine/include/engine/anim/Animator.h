@@ -84,6 +84,8 @@ private:
         int state = -1;
         float time = 0;      // seconds in the state, speed applied
         float prevTime = 0;
+        bool fresh = true;      // not advanced since it was entered
+        bool inclusive = false; // this step started the state: its start time counts as passed
     };
     struct LayerRun {
         Playing current;
@@ -105,7 +107,6 @@ private:
     void advanceLayer_(int li, float dt);
     bool conditionsHold_(const AnimatorTransition& t) const;
     void consumeTriggers_(const AnimatorTransition& t);
-    bool exitTimeReached_(const AnimatorTransition& t, const Playing& p) const;
     void startTransition_(LayerRun& run, int li, const AnimatorTransition& t, float sourceLength);
     float stateLength_(int li, int state) const;
     AnimatorStateInfo info_(int li, const Playing& p) const;

@@ -27,6 +27,17 @@ struct Sprite {
     /// Opaque texture id owned by the renderer back end; 0 until it first draws the sprite.
     mutable uint64_t rendererHandle = 0;
 
+    /// A sprite for `path` of `width` x `height` pixels, named after the last path segment.
+    static Sprite create(std::string path, int width, int height) {
+        Sprite s;
+        auto slash = path.find_last_of('/');
+        s.name = slash == std::string::npos ? path : path.substr(slash + 1);
+        s.path = std::move(path);
+        s.width = width;
+        s.height = height;
+        return s;
+    }
+
     /// Width / height; 1 for an empty sprite.
     float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
     bool hasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }

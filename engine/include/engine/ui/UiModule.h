@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
 
@@ -72,12 +73,12 @@ private:
     void sortCanvases_();
     template <class F> void walkCanvas_(Canvas& c, F&& visit);
 
-    std::vector<Canvas*> canvases_;
+    // Refs, not pointers: a scene replaced wholesale frees its objects without disabling them.
+    std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> sorted_;
     std::vector<uint64_t> canvasSeq_;
     uint64_t nextSeq_ = 0;
-    bool sortDirty_ = true;
-    std::vector<EventSystem*> eventSystems_;
+    std::vector<Ref<EventSystem>> eventSystems_;
     std::vector<Press> presses_;
     std::vector<UiHit> scratch_;
 };
