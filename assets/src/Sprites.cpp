@@ -583,7 +583,7 @@ Image makeCrowdTexture() {
     for (int r = 0; r < kRows; ++r) {
         const float y = static_cast<float>(r) * kRowH;
         fillRect(img, 0, y + kRowH - 6, kW, 6, rgb(0x2A3140));
-        for (float x = (r % 2) * 8.0f; x < kW; x += 16.0f) {
+        for (float x = static_cast<float>(r % 2) * 8.0f; x < kW; x += 16.0f) {
             if (rng.chance(0.12)) continue;
             const Colour shirt = kShirts[rng.below(10)], skin = kSkins[rng.below(4)];
             const float jx = x + rng.range(-2, 2), h = rng.range(0, 3);

@@ -26,7 +26,7 @@ inline ::testing::AssertionResult isWellFormed(const Mesh& mesh) {
             if (!(c >= 0.0f && c <= 1.0f)) return ::testing::AssertionFailure() << "vertex " << i << " colour out of range";
     }
     for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-        for (int k = 0; k < 3; ++k)
+        for (std::size_t k = 0; k < 3; ++k)
             if (mesh.indices[t + k] >= mesh.vertices.size())
                 return ::testing::AssertionFailure() << "triangle " << t / 3 << " index out of range";
         const Vertex& a = mesh.vertices[mesh.indices[t]];
