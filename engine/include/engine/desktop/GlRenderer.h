@@ -1,0 +1,101 @@
+#pragma once
+/// The OpenGL 3.3 core renderer, frame step 9: every enabled camera by depth (lower first;
+/// the first clears colour and depth, the later ones depth only), each drawing the mesh
+/// renderers of the layers in its culling mask, opaque ones sorted by state, then the soft
+/// blob shadows, then transparent ones back to front; the UI last, in the UI module's draw
+/// order (canvases by sorting layer and order, hierarchy order inside).
+///
+/// Lighting: one directional light plus ambient, per pixel. Materials: "_Color" times the
+/// mesh's vertex colours times "_MainTex", plus "_EmisColor". Blob shadows: every renderer
+/// that casts shadows and is small (bounds no larger than `kBlobCasterMaxExtent`; the ball)
+/// drops a soft dark disc on the highest shadow-receiving surface below it (the table top),
+/// or the floor at y = 0; it grows and fades with the height.
+///
+/// Resources by path: meshes are `assets::Mesh`; the pixels of a texture or sprite path P are
+/// the `assets::Image` at "Images/" + P (or at P itself). A path
+/// that resolves to nothing is logged once and drawn without it. The draw path reuses its
+/// buffers, so a steady scene allocates nothing per frame.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Math.h"
+
+namespace assets {
+struct Image;
+}
+
+namespace eng {
+
+class Camera;
+class Canvas;
+class FontLibrary;
+class GameObject;
+class Graphic;
+class MeshRenderer;
+class Text;
+class Image;
+struct Sprite;
+struct UiDrawItem;
+
+class GlRenderer final : public EngineModule {
+public:
+    /// Largest half-size (m) of a renderer that drops a blob shadow.
+    static constexpr float kBlobCasterMaxExtent = 0.06f;
+
+    GlRenderer();
+    ~GlRenderer() override;
+
+    /// Needs the window's GL context current. Loads GL through GLEW and builds the shaders;
+    /// false (logged) when OpenGL 3.3 core is not there.
+    bool init(FontLibrary* fonts);
+    bool ready() const { return ready_; }
+    /// Frees every GL object while the context is still current; render() then does nothing.
+    void shutdown();
+
+    void render() override;
+    /// Late in the render phase, after other modules' render work.
+    int order() const override { return 1000; }
+    void sceneWillUnload() override;
+
+    /// Size the frame is drawn at (drawable pixels). Default: `Screen`.
+    void setViewportSize(int width, int height);
+
+    /// Reads the back buffer of the last frame (row 0 on top).
+    bool readPixels(assets::Image& out) const;
+
+    /// Light from this direction (world, towards the scene). Default from above, behind the player.
+    void setLightDirection(const Vec3& towardsScene) { lightDir_ = towardsScene.normalized(); }
+    void setAmbient(const Color& c) { ambient_ = c; }
+
+    struct Stats {
+        int drawCalls = 0;
+        int meshesDrawn = 0;
+        int meshesCulled = 0;
+        int uiQuads = 0;
+        int textures = 0;
+    };
+    const Stats& lastStats() const { return stats_; }
+
+    /// Drops the cached GPU copies of every mesh, texture and text (after resources changed).
+    void clearCaches();
+
+    struct Impl;
+
+private:
+    void renderUi_();
+    void drawImage_(const eng::Image& image, const UiDrawItem& item);
+    void drawText_(const Text& text, const UiDrawItem& item);
+
+    std::unique_ptr<Impl> impl_;
+    bool ready_ = false;
+    Vec3 lightDir_;
+    Color ambient_;
+    Stats stats_;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,867 @@
+#include "engine/desktop/GlRenderer.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "GlShader.h"
+#include "UiBatch.h"
+#include "assets/Image.h"
+#include "assets/Mesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/desktop/FontLibrary.h"
+#include "engine/desktop/TextRasterizer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+
+namespace eng {
+
+namespace {
+
+const char* kMeshVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kMeshFs = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform int uLit;
+out vec4 oColor;
+void main() {
+    vec4 base = vColor * uColor * texture(uTex, vUv);
+    vec3 rgb = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 l = -uLightDir;
+        float d = max(dot(n, l), 0.0);
+        vec3 v = normalize(uCameraPos - vWorld);
+        float s = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.2 * d;
+        rgb = rgb * (uAmbient + uLightColor * d) + uLightColor * s;
+    }
+    oColor = vec4(rgb + uEmission, base.a);
+}
+)";
+
+const char* kShadowVs = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProj;
+uniform vec3 uCentre;
+uniform float uRadius;
+out vec2 vLocal;
+void main() {
+    vLocal = aCorner;
+    gl_Position = uViewProj * vec4(uCentre + vec3(aCorner.x, 0.0, aCorner.y) * uRadius, 1.0);
+}
+)";
+
+const char* kShadowFs = R"(#version 330 core
+in vec2 vLocal;
+uniform float uStrength;
+out vec4 oColor;
+void main() {
+    float r = length(vLocal);
+    oColor = vec4(0.0, 0.0, 0.0, uStrength * (1.0 - smoothstep(0.25, 1.0, r)));
+}
+)";
+
+const char* kUiVs = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProj * vec4(aPos, 0.0, 1.0);
+}
+)";
+
+const char* kUiFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() { oColor = vColor * texture(uTex, vUv); }
+)";
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+    Bounds local;
+    bool translucent = false;  // vertex alpha below 1 somewhere: drawn blended
+    bool valid = false;
+};
+
+struct DrawItem {
+    const GpuMesh* mesh;
+    GLuint tex;
+    int slot;  // index into the frame's renderer records
+    int kind;  // 0 lit, 1 unlit
+    float depth;
+    int queue;
+};
+
+struct RendererRecord {
+    MeshRenderer* renderer;
+    const GpuMesh* mesh;
+    GLuint tex;
+    Mat4 model;
+    float normal[9];
+    Bounds world;
+    Color color, emission;
+    ShaderKind shader;
+    int queue;
+    uint32_t layerBit;
+    bool caster;
+};
+
+struct TextEntry {
+    std::string text;
+    int px = 0, boxW = 0, boxH = 0, minPx = 0, maxPx = 0;
+    bool bestFit = false;
+    FontStyle style = FontStyle::Normal;
+    float lineSpacing = 1;
+    int hAlign = 0;
+    std::string font;
+    GLuint tex = 0;
+    int w = 0, h = 0;
+    uint64_t lastFrame = 0;
+};
+
+int hAlignOf(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 1;
+        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 2;
+        default: return 0;
+    }
+}
+int vAlignOf(TextAnchor a) {  // 0 upper, 1 middle, 2 lower
+    switch (a) {
+        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 1;
+        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 2;
+        default: return 0;
+    }
+}
+
+// Texture ids handed to sprites carry the context generation, so a sprite drawn under an
+// earlier context (a closed window) is uploaded again instead of binding a stale id.
+uint32_t gContextGeneration = 0;
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    FontLibrary* fonts = nullptr;
+    std::unique_ptr<TextRasterizer> rasterizer;
+    GlShader meshShader, shadowShader, uiShader;
+    GLint uViewProj = -1, uModel = -1, uNormalMat = -1, uColor = -1, uEmission = -1, uLightDir = -1, uLightColor = -1,
+          uAmbient = -1, uCameraPos = -1, uLit = -1, uTex = -1;
+    GLint sViewProj = -1, sCentre = -1, sRadius = -1, sStrength = -1;
+    GLuint shadowVao = 0, shadowVbo = 0;
+    GLuint white = 0;
+    UiBatch ui;
+    uint32_t generation = 0;
+    uint64_t frame = 0;
+
+    std::unordered_map<std::string, GpuMesh> meshes;
+    std::unordered_map<std::string, GLuint> textures;
+    std::unordered_map<const Text*, TextEntry> texts;
+    std::unordered_set<std::string> reported;
+
+    // Per-frame lists, cleared and refilled (capacity kept).
+    std::vector<MeshRenderer*> renderers;
+    std::vector<UiDrawItem> uiItems;
+    std::vector<Camera*> cameras;
+    std::vector<RendererRecord> records;
+    std::vector<DrawItem> opaque, blended;
+
+    ~Impl() { release(); }
+
+    void release() {
+        for (auto& [p, m] : meshes) {
+            if (m.vao) glDeleteVertexArrays(1, &m.vao);
+            if (m.vbo) glDeleteBuffers(1, &m.vbo);
+            if (m.ibo) glDeleteBuffers(1, &m.ibo);
+        }
+        meshes.clear();
+        for (auto& [p, t] : textures)
+            if (t && t != white) glDeleteTextures(1, &t);
+        textures.clear();
+        for (auto& [p, e] : texts)
+            if (e.tex) glDeleteTextures(1, &e.tex);
+        texts.clear();
+    }
+
+    void reportOnce(const std::string& what) {
+        if (reported.insert(what).second) Log::warning("renderer: ", what);
+    }
+
+    GLuint upload(const assets::Image& img, bool repeat) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        return t;
+    }
+
+    GLuint texture(const std::string& path, bool repeat) {
+        if (path.empty()) return white;
+        auto it = textures.find(path);
+        if (it != textures.end()) return it->second;
+        GLuint t = white;
+        // Pixels live under "Images/" + the sprite or texture path; a bare image path works too.
+        std::string pixels = "Images/" + path;
+        const assets::Image* img = Resources::has(pixels) ? Resources::load<assets::Image>(pixels)
+                                   : Resources::has(path) ? Resources::load<assets::Image>(path) : nullptr;
+        if (img && img->width > 0 && img->height > 0 &&
+            img->rgba.size() == static_cast<size_t>(img->width) * static_cast<size_t>(img->height) * 4) {
+            t = upload(*img, repeat);
+        } else {
+            reportOnce("no picture at \"" + path + "\"; drawn plain");
+        }
+        textures.emplace(path, t);
+        return t;
+    }
+
+    GLuint spriteTexture(const Sprite* s) {
+        if (!s) return white;
+        if ((s->rendererHandle >> 32) == generation && (s->rendererHandle & 0xffffffffu) != 0)
+            return static_cast<GLuint>(s->rendererHandle & 0xffffffffu);
+        GLuint t = texture(s->path, false);
+        s->rendererHandle = (static_cast<uint64_t>(generation) << 32) | t;
+        return t;
+    }
+
+    const GpuMesh* mesh(const std::string& path) {
+        auto it = meshes.find(path);
+        if (it != meshes.end()) return it->second.valid ? &it->second : nullptr;
+        GpuMesh& g = meshes[path];
+        const assets::Mesh* m = Resources::has(path) ? Resources::load<assets::Mesh>(path) : nullptr;
+        if (!m || m->indices.empty() || m->vertices.empty()) {
+            reportOnce(path.empty() ? std::string("a mesh renderer without a mesh is not drawn")
+                                    : "no mesh at \"" + path + "\"; not drawn");
+            return nullptr;
+        }
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(assets::Vertex)), m->vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(), GL_STATIC_DRAW);
+        const GLsizei stride = sizeof(assets::Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(assets::Vertex, px)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(assets::Vertex, nx)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(assets::Vertex, u)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(assets::Vertex, r)));
+        glBindVertexArray(0);
+        g.count = static_cast<GLsizei>(m->indices.size());
+        assets::Bounds b = assets::computeBounds(*m);
+        g.local = Bounds::fromMinMax({b.min.x, b.min.y, b.min.z}, {b.max.x, b.max.y, b.max.z});
+        for (const assets::Vertex& v : m->vertices) g.translucent = g.translucent || v.a < 0.999f;
+        g.valid = true;
+        return &g;
+    }
+
+    void collect(GameObject& go) {
+        if (!go.activeSelf()) return;
+        for (const auto& c : go.components()) {
+            Component* comp = c.get();
+            if (auto* mr = dynamic_cast<MeshRenderer*>(comp))
+                if (mr->enabled()) renderers.push_back(mr);
+        }
+        for (Transform* ch : go.transform().children()) collect(ch->gameObject());
+    }
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()), lightDir_(Vec3(0.35f, -1.0f, 0.45f).normalized()),
+                           ambient_(0.42f, 0.44f, 0.48f, 1.0f) {}
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::init(FontLibrary* fonts) {
+    if (!impl_) impl_ = std::make_unique<Impl>();
+    Impl& m = *impl_;
+    glewExperimental = GL_TRUE;
+    GLenum err = glewInit();
+    // GLEW reports a harmless GL error on core contexts; drain it.
+    while (glGetError() != GL_NO_ERROR) {}
+    if (err != GLEW_OK && err != GLEW_ERROR_NO_GLX_DISPLAY) {
+        Log::error("renderer: GLEW could not load OpenGL: ", reinterpret_cast<const char*>(glewGetErrorString(err)));
+        return false;
+    }
+    if (!GLEW_VERSION_3_3) {
+        Log::error("renderer: OpenGL 3.3 core is needed; this context offers ",
+                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        return false;
+    }
+    if (!m.meshShader.build(kMeshVs, kMeshFs, "mesh") || !m.shadowShader.build(kShadowVs, kShadowFs, "shadow") ||
+        !m.uiShader.build(kUiVs, kUiFs, "ui"))
+        return false;
+    GLuint p = m.meshShader.id();
+    m.uViewProj = glGetUniformLocation(p, "uViewProj");
+    m.uModel = glGetUniformLocation(p, "uModel");
+    m.uNormalMat = glGetUniformLocation(p, "uNormalMat");
+    m.uColor = glGetUniformLocation(p, "uColor");
+    m.uEmission = glGetUniformLocation(p, "uEmission");
+    m.uLightDir = glGetUniformLocation(p, "uLightDir");
+    m.uLightColor = glGetUniformLocation(p, "uLightColor");
+    m.uAmbient = glGetUniformLocation(p, "uAmbient");
+    m.uCameraPos = glGetUniformLocation(p, "uCameraPos");
+    m.uLit = glGetUniformLocation(p, "uLit");
+    m.uTex = glGetUniformLocation(p, "uTex");
+    GLuint s = m.shadowShader.id();
+    m.sViewProj = glGetUniformLocation(s, "uViewProj");
+    m.sCentre = glGetUniformLocation(s, "uCentre");
+    m.sRadius = glGetUniformLocation(s, "uRadius");
+    m.sStrength = glGetUniformLocation(s, "uStrength");
+
+    const float corners[12] = {-1, -1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1};
+    glGenVertexArrays(1, &m.shadowVao);
+    glGenBuffers(1, &m.shadowVbo);
+    glBindVertexArray(m.shadowVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.shadowVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glGenTextures(1, &m.white);
+    glBindTexture(GL_TEXTURE_2D, m.white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    m.ui.init();
+    m.generation = ++gContextGeneration;
+    m.fonts = fonts;
+    if (fonts) m.rasterizer = std::make_unique<TextRasterizer>(*fonts);
+    m.renderers.reserve(256);
+    m.records.reserve(256);
+    m.opaque.reserve(256);
+    m.blended.reserve(64);
+    m.uiItems.reserve(128);
+    m.cameras.reserve(8);
+    ready_ = true;
+    Log::info("renderer: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    return true;
+}
+
+void GlRenderer::shutdown() {
+    impl_.reset();
+    ready_ = false;
+}
+
+void GlRenderer::setViewportSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void GlRenderer::clearCaches() {
+    if (impl_) impl_->release();
+}
+
+void GlRenderer::sceneWillUnload() {
+    // Meshes and textures stay (the next scene mostly uses the same); texts belong to objects.
+    if (!impl_) return;
+    for (auto& [p, e] : impl_->texts)
+        if (e.tex) glDeleteTextures(1, &e.tex);
+    impl_->texts.clear();
+}
+
+bool GlRenderer::readPixels(assets::Image& out) const {
+    if (!ready_) return false;
+    const int w = width_ > 0 ? width_ : Screen::width(), h = height_ > 0 ? height_ : Screen::height();
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    std::vector<uint8_t> flipped(out.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(flipped.data() + static_cast<size_t>(h - 1 - y) * row, row, out.rgba.data() + static_cast<size_t>(y) * row);
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return glGetError() == GL_NO_ERROR;
+}
+
+namespace {
+
+void normalMatrix(const Mat4& model, float out[9]) {
+    Mat4 n = model.inverse().transposed();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n.at(r, c);
+}
+
+// A point of the rectangle spanned by the screen corners (bl, tl, tr, br) at fractions (u, v).
+Vec2 at(const Vec3 c[4], float u, float v) {
+    Vec3 p = c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v;
+    return {p.x, p.y};
+}
+
+// Where a ray from `o` (unit square coordinates) at angle `a` leaves the square.
+Vec2 squareExit(Vec2 o, float a) {
+    float dx = std::cos(a), dy = std::sin(a);
+    float t = 1e9f;
+    if (dx > 1e-6f) t = std::min(t, (1 - o.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, -o.x / dx);
+    if (dy > 1e-6f) t = std::min(t, (1 - o.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, -o.y / dy);
+    if (t > 1e8f) t = 0;
+    return {o.x + dx * t, o.y + dy * t};
+}
+
+}  // namespace
+
+void GlRenderer::render() {
+    if (!ready_ || !Engine::exists()) return;
+    Impl& m = *impl_;
+    ++m.frame;
+    stats_ = {};
+    const int W = width_ > 0 ? width_ : Screen::width(), H = height_ > 0 ? height_ : Screen::height();
+    glViewport(0, 0, W, H);
+
+    m.renderers.clear();
+    for (GameObject* root : Engine::get().scene().rootObjects()) m.collect(*root);
+
+    // Per-renderer data once per frame, shared by all cameras.
+    m.records.clear();
+    for (MeshRenderer* r : m.renderers) {
+        const GpuMesh* g = m.mesh(r->mesh());
+        if (!g) continue;
+        RendererRecord rec{};
+        rec.renderer = r;
+        rec.mesh = g;
+        rec.model = r->transform().localToWorldMatrix();
+        normalMatrix(rec.model, rec.normal);
+        rec.world = g->local.transformed(rec.model);
+        const Material* mat = r->sharedMaterial().get();
+        rec.color = mat && mat->hasProperty(Material::kColor) ? mat->color() : Color::white();
+        rec.emission = mat && mat->hasProperty(Material::kEmissionColor) ? mat->getColor(Material::kEmissionColor) : Color::black();
+        rec.shader = mat ? mat->shader() : ShaderKind::Lit;
+        rec.queue = (mat ? mat->renderQueue() : 0) * 1000 + r->sortingOrder();
+        rec.tex = mat ? m.texture(mat->mainTexture(), true) : m.white;
+        rec.layerBit = 1u << (r->gameObject().layer() & 31);
+        Vec3 e = rec.world.extents;
+        rec.caster = r->castShadows && std::max(e.x, std::max(e.y, e.z)) <= kBlobCasterMaxExtent;
+        m.records.push_back(rec);
+    }
+
+    m.cameras.clear();
+    for (Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled()) m.cameras.push_back(c);
+    std::stable_sort(m.cameras.begin(), m.cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    if (m.cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our meshes wind clockwise seen from the front (left-handed world).
+    glFrontFace(GL_CW);
+
+    bool first = true;
+    for (Camera* cam : m.cameras) {
+        if (first) {
+            Color bg = cam->backgroundColor();
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            first = false;
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        const uint32_t mask = cam->cullingMask();
+        Plane planes[6];
+        cam->frustumPlanes(planes);
+        const Mat4 vp = cam->viewProjectionMatrix();
+        const Mat4 view = cam->worldToCameraMatrix();
+        const Vec3 eye = cam->transform().position();
+
+        m.opaque.clear();
+        m.blended.clear();
+        for (int i = 0; i < static_cast<int>(m.records.size()); ++i) {
+            const RendererRecord& r = m.records[static_cast<size_t>(i)];
+            if (!(r.layerBit & mask)) continue;
+            if (!Camera::testPlanesAABB(planes, r.world)) {
+                ++stats_.meshesCulled;
+                continue;
+            }
+            float depth = view.multiplyPoint3x4(r.world.center).z;
+            bool blend = r.shader == ShaderKind::Transparent || r.mesh->translucent || r.color.a < 0.999f;
+            DrawItem item{r.mesh, r.tex, i, r.shader == ShaderKind::Unlit ? 1 : 0, depth, r.queue};
+            (blend ? m.blended : m.opaque).push_back(item);
+        }
+        // Fewest state changes: group by shader kind, texture, then mesh; near first inside a group.
+        std::sort(m.opaque.begin(), m.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.kind != b.kind) return a.kind < b.kind;
+            if (a.tex != b.tex) return a.tex < b.tex;
+            if (a.mesh != b.mesh) return a.mesh < b.mesh;
+            return a.depth < b.depth;
+        });
+        std::sort(m.blended.begin(), m.blended.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.queue != b.queue) return a.queue < b.queue;
+            return a.depth > b.depth;
+        });
+
+        m.meshShader.use();
+        glUniformMatrix4fv(m.uViewProj, 1, GL_FALSE, vp.m);
+        glUniform3f(m.uLightDir, lightDir_.x, lightDir_.y, lightDir_.z);
+        glUniform3f(m.uLightColor, 0.75f, 0.74f, 0.70f);
+        glUniform3f(m.uAmbient, ambient_.r, ambient_.g, ambient_.b);
+        glUniform3f(m.uCameraPos, eye.x, eye.y, eye.z);
+        glUniform1i(m.uTex, 0);
+        glActiveTexture(GL_TEXTURE0);
+
+        auto drawList = [&](const std::vector<DrawItem>& list) {
+            int lastKind = -1;
+            GLuint lastTex = 0;
+            const GpuMesh* lastMesh = nullptr;
+            for (const DrawItem& d : list) {
+                const RendererRecord& r = m.records[static_cast<size_t>(d.slot)];
+                if (d.kind != lastKind) glUniform1i(m.uLit, d.kind == 0 ? 1 : 0), lastKind = d.kind;
+                if (d.tex != lastTex) glBindTexture(GL_TEXTURE_2D, d.tex), lastTex = d.tex;
+                if (d.mesh != lastMesh) glBindVertexArray(d.mesh->vao), lastMesh = d.mesh;
+                glUniformMatrix4fv(m.uModel, 1, GL_FALSE, r.model.m);
+                glUniformMatrix3fv(m.uNormalMat, 1, GL_FALSE, r.normal);
+                glUniform4f(m.uColor, r.color.r, r.color.g, r.color.b, r.color.a);
+                glUniform3f(m.uEmission, r.emission.r, r.emission.g, r.emission.b);
+                glDrawElements(GL_TRIANGLES, d.mesh->count, GL_UNSIGNED_INT, nullptr);
+                ++stats_.drawCalls;
+                ++stats_.meshesDrawn;
+            }
+        };
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        drawList(m.opaque);
+
+        // Blob shadows on the highest receiving surface under each small caster.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-2.0f, -2.0f);
+        bool shadowBound = false;
+        for (const RendererRecord& c : m.records) {
+            if (!c.caster || !(c.layerBit & mask)) continue;
+            const Vec3 p = c.world.center;
+            const float ext = std::max(c.world.extents.x, c.world.extents.z);
+            float ground = 0.0f;
+            for (const RendererRecord& r : m.records) {
+                if (&r == &c || r.caster || !r.renderer->receiveShadows) continue;
+                const Bounds& b = r.world;
+                // Thin things (the net) would catch the shadow in mid-air as the ball passes.
+                if (b.extents.x < 0.05f || b.extents.z < 0.05f) continue;
+                const Vec3 lo = b.min(), hi = b.max();
+                if (p.x < lo.x || p.x > hi.x || p.z < lo.z || p.z > hi.z) continue;
+                if (hi.y <= p.y - c.world.extents.y * 0.5f && hi.y > ground) ground = hi.y;
+            }
+            const float height = std::max(0.0f, p.y - c.world.extents.y - ground);
+            const float radius = ext * 1.6f + height * 0.12f;
+            const float strength = 0.6f * mathf::clamp(1.0f - height / 1.6f, 0.2f, 1.0f);
+            if (!shadowBound) {
+                m.shadowShader.use();
+                glUniformMatrix4fv(m.sViewProj, 1, GL_FALSE, vp.m);
+                glBindVertexArray(m.shadowVao);
+                shadowBound = true;
+            }
+            glUniform3f(m.sCentre, p.x, ground + 0.002f, p.z);
+            glUniform1f(m.sRadius, radius);
+            glUniform1f(m.sStrength, strength);
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+            ++stats_.drawCalls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+
+        if (!m.blended.empty()) {
+            m.meshShader.use();
+            // Translucent meshes (the net) are seen from both sides.
+            glDisable(GL_CULL_FACE);
+            drawList(m.blended);
+            glEnable(GL_CULL_FACE);
+        }
+        glDepthMask(GL_TRUE);
+    }
+
+    renderUi_();
+    glBindVertexArray(0);
+}
+
+void GlRenderer::renderUi_() {
+    Impl& m = *impl_;
+    const int W = width_ > 0 ? width_ : Screen::width(), H = height_ > 0 ? height_ : Screen::height();
+    m.ui.begin(W, H);
+    m.uiItems.clear();
+    if (auto* ui = Engine::get().findModule<UiModule>()) ui->collectDrawList(m.uiItems);
+    for (const UiDrawItem& item : m.uiItems) {
+        if (item.color.a <= 0.0f || !item.graphic) continue;
+        if (auto* img = dynamic_cast<const eng::Image*>(item.graphic)) drawImage_(*img, item);
+        else if (auto* txt = dynamic_cast<const Text*>(item.graphic)) drawText_(*txt, item);
+    }
+    stats_.uiQuads = m.ui.quadCount();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    stats_.drawCalls += m.ui.flush(m.uiShader);
+    glDisable(GL_BLEND);
+
+    // Texts not drawn for a while belong to objects that are gone or hidden for good.
+    if (m.frame % 120 == 0) {
+        for (auto it = m.texts.begin(); it != m.texts.end();) {
+            if (m.frame - it->second.lastFrame > 600) {
+                if (it->second.tex) glDeleteTextures(1, &it->second.tex);
+                it = m.texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    stats_.textures = static_cast<int>(m.textures.size() + m.texts.size());
+}
+
+void GlRenderer::drawImage_(const eng::Image& img, const UiDrawItem& item) {
+    Impl& m = *impl_;
+    const Color col = item.color;
+    const Vec3* c = item.corners;
+    const Sprite* sprite = img.activeSprite();
+    const GLuint tex = m.spriteTexture(sprite);
+    auto V = [&](float u, float v, float tu, float tv) { return UiBatch::vertex(at(c, u, v), {tu, 1.0f - tv}, col); };
+
+    // Sub-rectangle of the box the picture occupies (preserveAspect letterboxes it).
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (img.preserveAspect && sprite && img.type != ImageType::Sliced) {
+        float bw = Vec3::distance(c[0], c[3]), bh = Vec3::distance(c[0], c[1]);
+        if (bw > 0 && bh > 0) {
+            float boxAspect = bw / bh, a = sprite->aspect();
+            if (a > boxAspect) {
+                float f = boxAspect / a;
+                v0 = 0.5f - f * 0.5f, v1 = 0.5f + f * 0.5f;
+            } else {
+                float f = a / boxAspect;
+                u0 = 0.5f - f * 0.5f, u1 = 0.5f + f * 0.5f;
+            }
+        }
+    }
+    auto P = [&](float su, float sv) {  // sprite fractions -> vertex
+        return V(u0 + (u1 - u0) * su, v0 + (v1 - v0) * sv, su, sv);
+    };
+
+    if (img.type == ImageType::Sliced && sprite && sprite->hasBorder() && sprite->width > 0 && sprite->height > 0) {
+        const float scale = item.scale;
+        const float bw = Vec3::distance(c[0], c[3]), bh = Vec3::distance(c[0], c[1]);
+        float l = sprite->border.x * scale, b = sprite->border.y * scale, rr = sprite->border.z * scale, t = sprite->border.w * scale;
+        float fx = (l + rr) > bw && l + rr > 0 ? bw / (l + rr) : 1.0f, fy = (b + t) > bh && b + t > 0 ? bh / (b + t) : 1.0f;
+        const float xs[4] = {0, bw > 0 ? l * fx / bw : 0, bw > 0 ? 1 - rr * fx / bw : 1, 1};
+        const float ys[4] = {0, bh > 0 ? b * fy / bh : 0, bh > 0 ? 1 - t * fy / bh : 1, 1};
+        const float us[4] = {0, sprite->border.x / sprite->width, 1 - sprite->border.z / sprite->width, 1};
+        const float vs[4] = {0, sprite->border.y / sprite->height, 1 - sprite->border.w / sprite->height, 1};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m.ui.quad(tex, V(xs[i], ys[j], us[i], vs[j]), V(xs[i], ys[j + 1], us[i], vs[j + 1]),
+                          V(xs[i + 1], ys[j + 1], us[i + 1], vs[j + 1]), V(xs[i + 1], ys[j], us[i + 1], vs[j]));
+        return;
+    }
+
+    if (img.type != ImageType::Filled || img.fillAmount() >= 1.0f) {
+        m.ui.quad(tex, P(0, 0), P(0, 1), P(1, 1), P(1, 0));
+        return;
+    }
+    const float f = img.fillAmount();
+    if (f <= 0.0f) return;
+    if (img.fillMethod == FillMethod::Horizontal) {
+        float a = img.fillOrigin == 1 ? 1 - f : 0, b = img.fillOrigin == 1 ? 1 : f;
+        m.ui.quad(tex, P(a, 0), P(a, 1), P(b, 1), P(b, 0));
+        return;
+    }
+    if (img.fillMethod == FillMethod::Vertical) {
+        float a = img.fillOrigin == 1 ? 1 - f : 0, b = img.fillOrigin == 1 ? 1 : f;
+        m.ui.quad(tex, P(0, a), P(0, b), P(1, b), P(1, a));
+        return;
+    }
+    // Radial fills: a fan from the centre (or edge middle, or corner) swept clockwise or not.
+    Vec2 centre{0.5f, 0.5f};
+    float start = 0, sweep = 2 * kPi;
+    const int o = img.fillOrigin & 3;
+    if (img.fillMethod == FillMethod::Radial360) {
+        const float starts[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+        start = starts[o];
+    } else if (img.fillMethod == FillMethod::Radial180) {
+        const Vec2 centres[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        const float starts[4] = {kPi, kPi / 2, 0, -kPi / 2};
+        centre = centres[o];
+        start = starts[o];
+        sweep = kPi;
+    } else {
+        const Vec2 centres[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        const float starts[4] = {kPi / 2, 0, -kPi / 2, kPi};
+        centre = centres[o];
+        start = starts[o];
+        sweep = kPi / 2;
+    }
+    const float dir = img.fillClockwise ? -1.0f : 1.0f;
+    if (img.fillMethod != FillMethod::Radial360 && !img.fillClockwise) {
+        // Counter-clockwise partial sweeps start from the other end of the arc.
+        start -= sweep;
+    }
+    const float total = sweep * f;
+    // Angles where the boundary turns a corner, so each fan triangle rests on one edge.
+    float cuts[8];
+    int n = 0;
+    cuts[n++] = 0;
+    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const Vec2& k : corners) {
+        Vec2 d = k - centre;
+        if (d.sqrMagnitude() < 1e-8f) continue;
+        float a = std::atan2(d.y, d.x);
+        float rel = (a - start) * dir;
+        while (rel < 0) rel += 2 * kPi;
+        while (rel >= 2 * kPi) rel -= 2 * kPi;
+        if (rel > 0 && rel < total) cuts[n++] = rel;
+    }
+    cuts[n++] = total;
+    for (int i = 1; i < n; ++i)  // a handful of angles: insertion sort
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+    const auto C = P(centre.x, centre.y);
+    for (int i = 0; i + 1 < n; ++i) {
+        if (cuts[i + 1] - cuts[i] < 1e-6f) continue;
+        Vec2 a = squareExit(centre, start + dir * cuts[i]);
+        Vec2 b = squareExit(centre, start + dir * cuts[i + 1]);
+        m.ui.triangle(tex, C, P(a.x, a.y), P(b.x, b.y));
+    }
+}
+
+void GlRenderer::drawText_(const Text& text, const UiDrawItem& item) {
+    Impl& m = *impl_;
+    if (text.text.empty() || !m.rasterizer) return;
+    const Color col = item.color;
+    const Vec3* c = item.corners;
+    const float scale = item.scale;
+    const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+    const int boxW = static_cast<int>(std::lround(right - left)), boxH = static_cast<int>(std::lround(top - bottom));
+    const int minPx = static_cast<int>(std::lround(static_cast<float>(text.minSize) * scale));
+    const int maxPx = static_cast<int>(std::lround(static_cast<float>(text.maxSize) * scale));
+    const int hAlign = hAlignOf(text.alignment);
+
+    TextEntry& e = m.texts[&text];
+    e.lastFrame = m.frame;
+    if (e.tex == 0 || e.text != text.text || e.px != px || e.boxW != boxW || e.boxH != boxH || e.bestFit != text.bestFit ||
+        e.minPx != minPx || e.maxPx != maxPx || e.style != text.fontStyle || e.lineSpacing != text.lineSpacing ||
+        e.hAlign != hAlign || e.font != text.font) {
+        TextLayoutRequest req;
+        req.text = text.text;
+        req.pixelSize = px;
+        req.bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
+        req.italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
+        req.boxWidth = static_cast<float>(boxW);
+        req.boxHeight = static_cast<float>(boxH);
+        req.bestFit = text.bestFit;
+        req.minPixelSize = minPx;
+        req.maxPixelSize = maxPx;
+        req.lineSpacing = text.lineSpacing;
+        req.horizontalAlign = hAlign;
+        req.languageHint = text.font;
+        assets::Image img = m.rasterizer->rasterize(req);
+        e.text = text.text;
+        e.px = px;
+        e.boxW = boxW;
+        e.boxH = boxH;
+        e.bestFit = text.bestFit;
+        e.minPx = minPx;
+        e.maxPx = maxPx;
+        e.style = text.fontStyle;
+        e.lineSpacing = text.lineSpacing;
+        e.hAlign = hAlign;
+        e.font = text.font;
+        e.w = img.width;
+        e.h = img.height;
+        if (img.width > 0 && img.height > 0) {
+            if (!e.tex) glGenTextures(1, &e.tex);
+            glBindTexture(GL_TEXTURE_2D, e.tex);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+    }
+    if (!e.tex || e.w <= 0 || e.h <= 0) return;
+    const float w = static_cast<float>(e.w), h = static_cast<float>(e.h);
+    float x = hAlign == 0 ? left : hAlign == 1 ? (left + right - w) * 0.5f : right - w;
+    const int va = vAlignOf(text.alignment);
+    float y = va == 0 ? top - h : va == 1 ? (top + bottom - h) * 0.5f : bottom;
+    // Whole pixels keep the glyphs sharp.
+    x = std::round(x);
+    y = std::round(y);
+    m.ui.quad(e.tex, UiBatch::vertex({x, y}, {0, 1}, col), UiBatch::vertex({x, y + h}, {0, 0}, col),
+              UiBatch::vertex({x + w, y + h}, {1, 0}, col), UiBatch::vertex({x + w, y}, {1, 1}, col));
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+/// The procedural art and sound registered as engine resources, so scenes and back ends load
+/// them by path: meshes (`assets::Mesh`) under "Meshes/...", sprites (`eng::Sprite`) under
+/// their "Sprites/..." paths with their pixels (`assets::Image`) under "Images/" + the same
+/// path, and sounds (`eng::AudioClip`) under "Sounds/...". Everything is generated lazily on
+/// first load. Registered once at start-up by this library; call again after
+/// `Resources::clear()`.
+#include <string>
+
+namespace scenes {
+
+namespace meshes {
+inline constexpr const char* kTable = "Meshes/Table";
+inline constexpr const char* kNet = "Meshes/Net";
+inline constexpr const char* kBall = "Meshes/Ball";
+inline constexpr const char* kBallOrange = "Meshes/BallOrange";
+inline constexpr const char* kOpponent = "Meshes/Opponent";
+inline constexpr const char* kStadium = "Meshes/Stadium";
+inline constexpr const char* kStadiumShell = "Meshes/StadiumShell";
+inline constexpr const char* kCrowd = "Meshes/Crowd";
+/// "Meshes/Paddle_Base", "Meshes/Paddle_Vozivude", ... by profile number 1..6.
+std::string paddle(int kind);
+/// "Meshes/Opponent_Legend_01" ... "_12": the legend figures, `index` 0..11.
+std::string legendFigure(int index);
+}  // namespace meshes
+
+/// Prefix of the pixel resources behind sprite and texture paths.
+inline constexpr const char* kImagePrefix = "Images/";
+
+/// Registers every generator (idempotent) and the mesh bounds provider of MeshRenderer.
+void registerAssetResources();
+
+}  // namespace scenes

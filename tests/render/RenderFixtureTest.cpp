@@ -1,0 +1,233 @@
+// A small scene drawn through the real window and GL renderer under a private Xvfb: the
+// table, the ball (with its shadow), the paddle, a UI fill and a score text must show where
+// the camera and the layout put them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "XvfbDisplay.h"
+#include "assets/Image.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/desktop/DesktopRuntime.h"
+#include "engine/desktop/GlRenderer.h"
+#include "engine/desktop/PngWriter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/AssetResources.h"
+
+namespace {
+
+using namespace eng;
+
+constexpr int kWidth = 800, kHeight = 450;
+
+struct Rgb {
+    float r, g, b;
+    float luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
+};
+
+Rgb pixel(const assets::Image& img, float sx, float sy) {
+    int x = static_cast<int>(std::floor(sx)), y = img.height - 1 - static_cast<int>(std::floor(sy));
+    x = std::clamp(x, 0, img.width - 1);
+    y = std::clamp(y, 0, img.height - 1);
+    const uint8_t* p = img.rgba.data() + (static_cast<size_t>(y) * img.width + x) * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+}
+
+class RenderFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!tt_test::XvfbDisplay::installed()) return;
+        xvfb_ = new tt_test::XvfbDisplay;
+        started_ = xvfb_->start(kWidth, kHeight);
+    }
+    static void TearDownTestSuite() {
+        delete xvfb_;
+        xvfb_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!tt_test::XvfbDisplay::installed()) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb); render tests need it";
+        ASSERT_TRUE(started_) << xvfb_->error();
+        engine_ = std::make_unique<Engine>();
+        scenes::registerAssetResources();
+        engine_->resetScene("RenderFixture");
+        DesktopRunConfig cfg;
+        cfg.window.width = kWidth;
+        cfg.window.height = kHeight;
+        cfg.window.resizable = false;
+        cfg.maxFps = 0;
+        cfg.audio = false;
+        ASSERT_TRUE(desktop_.start(*engine_, cfg)) << "no OpenGL 3.3 window under Xvfb";
+    }
+    void TearDown() override {
+        desktop_.stop();
+        engine_.reset();
+    }
+
+    GameObject* object(const char* name, const Vec3& pos, Transform* parent = nullptr) {
+        GameObject* go = engine_->scene().createGameObject(name, parent);
+        go->transform().setPosition(pos);
+        return go;
+    }
+    MeshRenderer* mesh(const char* name, const std::string& path, const Vec3& pos) {
+        auto* r = object(name, pos)->addComponent<MeshRenderer>();
+        r->setMesh(path);
+        return r;
+    }
+
+    Camera* buildScene() {
+        GameObject* cam = object("Main Camera", {0.0f, 1.55f, -2.4f});
+        cam->setTag("MainCamera");
+        cam->transform().lookAt(Vec3{0.0f, 0.85f, 0.4f});
+        auto* camera = cam->addComponent<Camera>();
+        camera->setBackgroundColor(Color{0.10f, 0.12f, 0.30f, 1.0f});
+        camera->setCullingMask(~(1u << 5));
+        mesh("Table", scenes::meshes::kTable, {0, 0, 0});
+        mesh("Net", scenes::meshes::kNet, {0, 0, 0});
+        mesh("Ball", scenes::meshes::kBall, kBall);
+        MeshRenderer* paddle = mesh("Paddle", scenes::meshes::paddle(1), kPaddle);
+        // Forehand (red) face towards the camera at -z.
+        paddle->transform().setRotation(Quat::euler(0, 180, 0));
+        // Layer 5 is not in the camera's mask: this big ball must not show.
+        MeshRenderer* hidden = mesh("Hidden", scenes::meshes::kBall, kHidden);
+        hidden->transform().setLocalScale({8, 8, 8});
+        hidden->gameObject().setLayer(5);
+
+        GameObject* canvasGo = object("Canvas", {0, 0, 0});
+        canvasGo->addComponent<Canvas>();
+        GameObject* scoreGo = engine_->scene().createGameObject("Score", &canvasGo->transform());
+        score_ = scoreGo->addComponent<Text>();
+        score_->text = "7 - 4";
+        score_->fontSize = 90;
+        score_->alignment = TextAnchor::MiddleCenter;
+        score_->color = Color::white();
+        RectTransform* rt = scoreGo->getComponent<RectTransform>();
+        rt->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rt->setSizeDelta({420, 130});
+        rt->setAnchoredPosition({0, -90});
+
+        GameObject* barGo = engine_->scene().createGameObject("Bar", &canvasGo->transform());
+        bar_ = barGo->addComponent<eng::Image>();
+        bar_->color = Color{1.0f, 0.1f, 0.1f, 1.0f};
+        bar_->type = ImageType::Filled;
+        bar_->fillMethod = FillMethod::Horizontal;
+        bar_->setFillAmount(0.5f);
+        RectTransform* brt = barGo->getComponent<RectTransform>();
+        brt->setAnchors({0, 0}, {0, 0});
+        brt->setPivot({0, 0});
+        brt->setSizeDelta({400, 60});
+        brt->setAnchoredPosition({20, 20});
+        return camera;
+    }
+
+    assets::Image renderFrames(int frames) {
+        for (int i = 0; i < frames; ++i) desktop_.frameUnpaced(true);
+        desktop_.frameUnpaced(false);
+        assets::Image img;
+        EXPECT_TRUE(desktop_.renderer().readPixels(img));
+        // TT_RENDER_SHOTS=DIR keeps the pictures for a person to look at.
+        if (const char* dir = std::getenv("TT_RENDER_SHOTS")) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            PngWriter::write(std::string(dir) + "/" + info->name() + ".png", img);
+        }
+        return img;
+    }
+
+    static constexpr Vec3 kBall{0.2f, 1.02f, -0.45f};
+    static constexpr Vec3 kPaddle{-0.4f, 1.0f, -1.0f};
+    static constexpr Vec3 kHidden{0.45f, 1.35f, 0.9f};
+    static inline tt_test::XvfbDisplay* xvfb_ = nullptr;
+    static inline bool started_ = false;
+    std::unique_ptr<Engine> engine_;
+    DesktopRuntime desktop_;
+    Text* score_ = nullptr;
+    eng::Image* bar_ = nullptr;
+};
+
+TEST_F(RenderFixture, SceneObjectsShowWhereTheCameraProjectsThem) {
+    Camera* cam = buildScene();
+    assets::Image img = renderFrames(2);
+    ASSERT_EQ(img.width, kWidth);
+    ASSERT_EQ(img.height, kHeight);
+    auto at = [&](const Vec3& w) {
+        Vec3 s = cam->worldToScreenPoint(w);
+        EXPECT_GT(s.z, 0.0f);
+        return pixel(img, s.x, s.y);
+    };
+
+    struct Case {
+        const char* what;
+        Vec3 world;
+        bool (*looksRight)(const Rgb&);
+    };
+    const Case cases[] = {
+        // The table top's blue-green, lit: blue and green well above red.
+        {"table top", {0.38f, 0.88f, -0.6f}, [](const Rgb& c) { return c.g > c.r + 0.05f && c.b > c.r + 0.05f && c.luma() > 0.08f; }},
+        {"far half of the table", {-0.35f, 0.88f, 0.9f}, [](const Rgb& c) { return c.g > c.r + 0.04f && c.b > c.r + 0.04f; }},
+        {"ball", kBall, [](const Rgb& c) { return c.r > 0.6f && c.g > 0.6f && c.b > 0.6f; }},
+        {"paddle's red rubber", kPaddle, [](const Rgb& c) { return c.r > 0.35f && c.r > 2.0f * c.g && c.r > 2.0f * c.b; }},
+        // The background colour where nothing stands, and where a culled-out object would be.
+        {"sky above the table", {0.0f, 3.2f, 3.0f}, [](const Rgb& c) { return std::fabs(c.r - 0.10f) < 0.03f && std::fabs(c.b - 0.30f) < 0.03f; }},
+        {"object outside the culling mask", kHidden, [](const Rgb& c) { return std::fabs(c.r - 0.10f) < 0.03f && std::fabs(c.b - 0.30f) < 0.03f; }},
+    };
+    for (const Case& c : cases) {
+        Rgb p = at(c.world);
+        EXPECT_TRUE(c.looksRight(p)) << c.what << ": got " << p.r << ", " << p.g << ", " << p.b;
+    }
+
+    // The ball's blob shadow darkens the table right under it, not a hand's width away.
+    Rgb under = at({kBall.x, 0.88f, kBall.z});
+    Rgb aside = at({kBall.x + 0.16f, 0.88f, kBall.z});
+    EXPECT_LT(under.luma(), 0.8f * aside.luma()) << "no shadow under the ball";
+}
+
+TEST_F(RenderFixture, UiTextAndFillDrawInTheirRectangles) {
+    buildScene();
+    assets::Image img = renderFrames(2);
+    auto countBright = [&](const Rect& r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                Rgb p = pixel(img, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                n += p.r > 0.85f && p.g > 0.85f && p.b > 0.85f;
+            }
+        return n;
+    };
+    Rect text = score_->rectTransform().screenRect();
+    ASSERT_GT(text.width, 100.0f);
+    EXPECT_GT(countBright(text), 200) << "score text not drawn in its rectangle";
+    // The same rectangle moved down into the sky holds no white.
+    Rect empty = text;
+    empty.y -= text.height;
+    EXPECT_EQ(countBright(empty), 0);
+
+    // Half filled from the left: red on the left quarter, background on the right quarter.
+    Rect bar = bar_->rectTransform().screenRect();
+    Rgb left = pixel(img, bar.x + bar.width * 0.25f, bar.y + bar.height * 0.5f);
+    Rgb right = pixel(img, bar.x + bar.width * 0.75f, bar.y + bar.height * 0.5f);
+    EXPECT_GT(left.r, 0.9f);
+    EXPECT_LT(left.g, 0.2f);
+    EXPECT_LT(right.r, 0.5f) << "fill amount ignored";
+
+    // A new score re-rasterises; the old picture must not stay.
+    score_->text = "8 - 4";
+    score_->color = Color{1.0f, 1.0f, 0.0f, 1.0f};
+    assets::Image again = renderFrames(1);
+    int yellow = 0;
+    for (int y = static_cast<int>(text.y); y < static_cast<int>(text.y + text.height); ++y)
+        for (int x = static_cast<int>(text.x); x < static_cast<int>(text.x + text.width); ++x) {
+            Rgb p = pixel(again, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            yellow += p.r > 0.85f && p.g > 0.85f && p.b < 0.2f;
+        }
+    EXPECT_GT(yellow, 200) << "tint change not drawn";
+}
+
+}  // namespace
