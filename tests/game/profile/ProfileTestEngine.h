@@ -25,6 +25,11 @@ protected:
         std::filesystem::remove_all(dataDir);
         eng::Log::setEcho(false);
         eng::Log::clear();
+        restart();
+    }
+    /// A new engine on the same data folder, as a new run of the application would have.
+    void restart() {
+        engine.reset();
         eng::EngineConfig cfg;
         cfg.dataDir = dataDir;
         engine = std::make_unique<eng::Engine>(cfg);
