@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ShotTestScene.h"
+#include "game/core/PingPong_Behaviour_S1.h"
 #include "game/core/PingPong_Behaviour_T.h"
 #include "game/core/PingPong_Behaviour_TSM.h"
 
@@ -59,6 +60,14 @@ TEST_F(ShotFlight, PlayerReturnCrossesItsAim) {
     tsm->AcquireTargetAIS();
     tsm->LaunchToAIS();
     expectWorldFlightThrough(targetAIS->transform().position());
+}
+
+TEST_F(ShotFlight, OpponentServeCrossesItsAim) {
+    auto* s1 = ball->addComponent<PingPong_Behaviour_S1>();
+    ball->transform().setPosition({0.0f, 1.1f, 1.5f});
+    s1->AcquireTargetMSB();
+    s1->LaunchToMSB();
+    expectWorldFlightThrough(serveMS->transform().position());
 }
 
 }  // namespace
