@@ -106,14 +106,17 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::anchorReference_() const {
-    Rect pr = parentRect();
+Vec2 RectTransform::anchorReference_() const { return anchorReferenceIn_(parentRect()); }
+
+Vec2 RectTransform::anchorReferenceIn_(const Rect& pr) const {
     Vec2 boxMin = lerp2(pr.min(), pr.max(), anchorMin_);
     Vec2 boxMax = lerp2(pr.min(), pr.max(), anchorMax_);
     return lerp2(boxMin, boxMax, pivot_);
 }
 
-void RectTransform::writeLocalPosition_() const {
+void RectTransform::writeLocalPosition_() const { writeLocalPositionIn_(drivingCanvas(*this) ? Rect{} : parentRect()); }
+
+void RectTransform::writeLocalPositionIn_(const Rect& parentRect) const {
     Transform& t = transform();
     if (const Canvas* c = drivingCanvas(*this)) {
         float s = c->scaleFactor();
@@ -123,7 +126,7 @@ void RectTransform::writeLocalPosition_() const {
         lastWritten_ = {centre.x, centre.y};
         return;
     }
-    Vec2 ref = anchorReference_();
+    Vec2 ref = anchorReferenceIn_(parentRect);
     Vec2 lp = ref + anchoredPosition_;
     t.setLocalPosition({lp.x, lp.y, t.localPosition().z});
     lastReference_ = ref;
@@ -131,12 +134,24 @@ void RectTransform::writeLocalPosition_() const {
 }
 
 void RectTransform::refreshLayout() const {
-    if (drivingCanvas(*this)) { writeLocalPosition_(); return; }
+    if (drivingCanvas(*this)) { writeLocalPositionIn_({}); return; }
+    refreshWithin(parentRect());
+}
+
+Rect RectTransform::refreshWithin(const Rect& parentRect) const {
+    if (const Canvas* c = drivingCanvas(*this)) {
+        writeLocalPositionIn_({});
+        float s = c->scaleFactor();
+        Vec2 size{static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+        return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
+    }
     const Vec3& lp = transform().localPosition();
     Vec2 cur{lp.x, lp.y};
     // Someone moved the Transform (code or an animation curve): that move is the new offset.
     if (written_ && !(cur == lastWritten_)) anchoredPosition_ = cur - lastReference_;
-    writeLocalPosition_();
+    writeLocalPositionIn_(parentRect);
+    Vec2 size = Vec2{(anchorMax_.x - anchorMin_.x) * parentRect.width, (anchorMax_.y - anchorMin_.y) * parentRect.height} + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 namespace {
@@ -176,6 +191,10 @@ Vec3 RectTransform::position() const {
 bool RectTransform::containsScreenPoint(Vec2 screen) const {
     Vec3 c[4];
     worldCorners(c);
+    return quadContains(c, screen);
+}
+
+bool RectTransform::quadContains(const Vec3 c[4], Vec2 screen) {
     // Corners in order around the quad: inside when on the same side of all four edges.
     float sign = 0;
     for (int i = 0; i < 4; ++i) {

@@ -123,10 +123,12 @@ const std::vector<Canvas*>& UiModule::sortedCanvases() {
 }
 
 template <class F> void UiModule::walkCanvas_(Canvas& root, F&& visit) {
+    // One top-down pass: each object is laid out in its parent's rect and its world matrix is
+    // built from its parent's, so nothing walks back up the hierarchy per element.
     struct Walker {
         Canvas& root;
         F& visit;
-        void go(GameObject& o, GroupState gs) {
+        void go(GameObject& o, GroupState gs, const Rect& parentRect, const Mat4& parentWorld) {
             if (!o.activeInHierarchy()) return;
             if (&o != &root.gameObject())
                 if (const Canvas* c = o.getComponent<Canvas>(); c && (!c->enabled() || c->overrideSorting)) return;
@@ -134,10 +136,25 @@ template <class F> void UiModule::walkCanvas_(Canvas& root, F&& visit) {
                 gs.alpha *= g->alpha;
                 gs.blocks = gs.blocks && g->blocksRaycasts;
             }
+            const RectTransform* rt = o.getComponent<RectTransform>();
+            Rect r = rt ? rt->refreshWithin(parentRect) : Rect{};
+            const Transform& t = o.transform();
+            Mat4 world = parentWorld * Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+            bool cornersDone = false;
+            Vec3 corners[4];
             for (const auto& c : o.components())
-                if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled()) visit(*gr, gs);
-            const auto& kids = o.transform().children();
-            for (size_t i = 0; i < kids.size(); ++i) go(kids[i]->gameObject(), gs);
+                if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled()) {
+                    if (!cornersDone) {
+                        corners[0] = world.multiplyPoint3x4({r.x, r.y, 0});
+                        corners[1] = world.multiplyPoint3x4({r.x, r.y + r.height, 0});
+                        corners[2] = world.multiplyPoint3x4({r.x + r.width, r.y + r.height, 0});
+                        corners[3] = world.multiplyPoint3x4({r.x + r.width, r.y, 0});
+                        cornersDone = true;
+                    }
+                    visit(*gr, gs, corners);
+                }
+            const auto& kids = t.children();
+            for (size_t i = 0; i < kids.size(); ++i) go(kids[i]->gameObject(), gs, r, world);
         }
     };
     // Groups above a nested sorting canvas still apply to it.
@@ -147,7 +164,15 @@ template <class F> void UiModule::walkCanvas_(Canvas& root, F&& visit) {
             gs.alpha *= g->alpha;
             gs.blocks = gs.blocks && g->blocksRaycasts;
         }
-    Walker{root, visit}.go(root.gameObject(), gs);
+    const Transform* parent = root.transform().parent();
+    Rect parentRect;
+    if (parent)
+        if (const auto* prt = parent->gameObject().getComponent<RectTransform>()) {
+            Vec3 unused[4];
+            prt->worldCorners(unused);  // lays out the chain above the nested canvas
+            parentRect = prt->rect();
+        }
+    Walker{root, visit}.go(root.gameObject(), gs, parentRect, parent ? parent->localToWorldMatrix() : Mat4::identity());
 }
 
 void UiModule::raycastAll(Vec2 screen, std::vector<UiHit>& out) {
@@ -160,10 +185,10 @@ void UiModule::raycastAll(Vec2 screen, std::vector<UiHit>& out) {
         if (!rc || !rc->isActiveAndEnabled()) continue;
         inCanvas.clear();
         float threshold = rc->alphaThreshold;
-        walkCanvas_(*c, [&](Graphic& g, const GroupState& gs) {
+        walkCanvas_(*c, [&](Graphic& g, const GroupState& gs, const Vec3* corners) {
             if (!g.raycastTarget || !gs.blocks) return;
             if (threshold > 0 && g.color.a * gs.alpha < threshold) return;
-            if (g.rectTransform().containsScreenPoint(screen)) inCanvas.push_back({&g, c});
+            if (RectTransform::quadContains(corners, screen)) inCanvas.push_back({&g, c});
         });
         for (size_t i = inCanvas.size(); i-- > 0;) out.push_back(inCanvas[i]);
     }
@@ -180,11 +205,11 @@ void UiModule::collectDrawList(std::vector<UiDrawItem>& out) {
     sortCanvases_();
     for (Canvas* c : sorted_) {
         float scale = c->rootCanvas()->scaleFactor();
-        walkCanvas_(*c, [&](Graphic& g, const GroupState& gs) {
+        walkCanvas_(*c, [&](Graphic& g, const GroupState& gs, const Vec3* corners) {
             UiDrawItem item;
             item.graphic = &g;
             item.canvas = c;
-            g.rectTransform().worldCorners(item.corners);
+            for (int k = 0; k < 4; ++k) item.corners[k] = corners[k];
             item.color = g.color * tintOf(g);
             item.color.a *= gs.alpha;
             item.scale = scale;

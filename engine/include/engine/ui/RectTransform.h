@@ -64,6 +64,12 @@ public:
     /// Re-applies anchors and anchoredPosition to the Transform (the UI module does it each frame).
     void refreshLayout() const;
 
+    /// Lays this one out inside `parentRect` (layout units, relative to the parent's pivot)
+    /// and returns its own rect: the top-down pass of the UI module, without walking up.
+    Rect refreshWithin(const Rect& parentRect) const;
+    /// True when `screen` lies inside the quad `corners` (in order around it) of non-zero area.
+    static bool quadContains(const Vec3 corners[4], Vec2 screen);
+
     /// Adds a RectTransform to `go` unless it has one.
     static RectTransform* ensure(GameObject& go);
 
@@ -72,7 +78,9 @@ protected:
 
 private:
     Vec2 anchorReference_() const;
+    Vec2 anchorReferenceIn_(const Rect& parentRect) const;
     void writeLocalPosition_() const;
+    void writeLocalPositionIn_(const Rect& parentRect) const;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
