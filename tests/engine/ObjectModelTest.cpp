@@ -204,3 +204,12 @@ TEST_F(ObjectModel, MessagesReachEveryBehaviourThatOffersTheOperation) {
     go->setActive(false);
     EXPECT_EQ(go->sendMessage("addToMyScore"), 0);
 }
+
+TEST_F(ObjectModel, ReplacingTheSceneDisablesAndDestroysEverything) {
+    auto* p = scene().createGameObject("Old")->addComponent<Probe>();
+    p->label = "old";
+    engine->frame();
+    events.clear();
+    engine->resetScene("Fresh");
+    EXPECT_EQ((std::vector<std::string>{"old:disable", "old:destroy"}), events);
+}

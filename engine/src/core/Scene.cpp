@@ -11,10 +11,12 @@ namespace eng {
 Scene::Scene() = default;
 
 Scene::~Scene() {
+    // Whole-scene teardown keeps the lifecycle promise: onDisable, onDestroy, world exit.
+    std::vector<GameObject*> roots(roots_);
+    for (GameObject* r : roots) deleteObjectTree(r);
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();
-    // Children before parents is not needed: components never touch others in their dtors.
     owned_.clear();
 }
 
