@@ -10,4 +10,7 @@ class AutoCam : public eng::Behaviour {
 public:
     /// Expected landing point on the player's half (metres); only its x is used.
     eng::Vec3 _AnticipatedMSPos;
+    /// How fast the camera re-centres after a rally (written by the ball's lost-ball checker:
+    /// 10 after a point, 5 for a new ball).
+    float _centeringSpeed = 5.0f;
 };

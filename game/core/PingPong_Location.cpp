@@ -1,0 +1,85 @@
+#include "game/core/PingPong_Location.h"
+
+#include <cmath>
+
+#include "engine/physics/Rigidbody.h"
+#include "game/core/BallNeighbours.h"
+#include "game/core/Names.h"
+
+void PingPong_Location::awake() {
+    Rb = getComponent<eng::Rigidbody>();
+    _Empty_Centre = eng::GameObject::findWithTag(tags::kEmptyCentre);
+    _Empty_Front = eng::GameObject::findWithTag(tags::kEmptyFront);
+    _Empty_Back = eng::GameObject::findWithTag(tags::kEmptyBack);
+    _Empty_ForeFront = eng::GameObject::findWithTag(tags::kEmptyForeFront);
+    _Thrid_Collision_Checker = eng::GameObject::findWithTag(tags::kThirdCollisionChecker);
+}
+
+void PingPong_Location::update() {
+    const eng::Vec3 p = transform().position();
+    const float vz = Rb ? Rb->velocity().z : 0.0f;
+    MySide = p.z < 0.0f;
+    AISide = p.z > 0.0f;
+    publishToOpponentPaddle(p, vz);
+    if (p.z < 0.0f) {
+        updateDepthBands(p);
+        publishToThirdCollisionCheckers();
+    }
+}
+
+void PingPong_Location::publishToOpponentPaddle(const eng::Vec3& p, float vz) {
+#if TT_HAS_BAT_FOLLOWS_BALL
+    // Beyond this z the ball is closing in on the opponent's end; below this height it is low.
+    constexpr float kClosingInZ = 0.9f;
+    constexpr float kLowBallY = 0.9f;
+    eng::GameObject* batAI = eng::GameObject::findWithTag(tags::kBatAI);
+    BatFollowsBall* follower = batAI ? batAI->getComponent<BatFollowsBall>() : nullptr;
+    if (!follower) return;
+    follower->ballOnMSCourt = MySide;
+    follower->ballOnAICourt = AISide;
+    follower->closingInAIS = p.z > kClosingInZ;
+    if (vz > 0.0f) follower->towardsAI = true;
+    else if (vz < 0.0f) follower->towardsAI = false;
+    follower->lowBall = p.y < kLowBallY;
+#else
+    (void)p;
+    (void)vz;
+#endif
+}
+
+void PingPong_Location::updateDepthBands(const eng::Vec3& p) {
+    eng::GameObject* centre = _Empty_Centre.get();
+    eng::GameObject* front = _Empty_Front.get();
+    eng::GameObject* back = _Empty_Back.get();
+    eng::GameObject* foreFront = _Empty_ForeFront.get();
+    if (!centre || !front || !back || !foreFront) return;
+    const eng::Vec3 c = centre->transform().position();
+    _Displacement_Front = std::fabs(eng::Vec3::distance(c, front->transform().position()));
+    _Displacement_Back = std::fabs(eng::Vec3::distance(c, back->transform().position()));
+    _Displacement_ForeFront = std::fabs(eng::Vec3::distance(c, foreFront->transform().position()));
+    _Displacement_Ball = std::fabs(eng::Vec3::distance(c, p));
+    const float d = _Displacement_Ball;
+    betweenTwoIBs_Ball = _Displacement_Front < d && d < _Displacement_Back;
+    _infrontofIBs_Ball = _Displacement_ForeFront < d && d < _Displacement_Front;
+    behindIbs_Ball = d > _Displacement_Back;
+    const float side = p.x - front->transform().position().x;
+    Right_Of_Axis_Ball = side > 0.0f;
+    Left_Of_Axis_Ball = side < 0.0f;
+}
+
+void PingPong_Location::publishToThirdCollisionCheckers() {
+#if TT_HAS_THIRD_COLLISION_CHECKERS
+    eng::GameObject* holder = _Thrid_Collision_Checker.get();
+    if (!holder) return;
+    auto publish = [this](auto* checker) {
+        if (!checker) return;
+        checker->betweenTwoIBs_Ball_V2 = betweenTwoIBs_Ball;
+        checker->_infrontofIBs_Ball_V2 = _infrontofIBs_Ball;
+        checker->behindIbs_Ball_V2 = behindIbs_Ball;
+        checker->Right_Of_Axis_Ball_V2 = Right_Of_Axis_Ball;
+    };
+    publish(holder->getComponent<Thrid_Collision_Checker>());
+    publish(holder->getComponent<Thrid_Collision_Checker_P>());
+    publish(holder->getComponent<Thrid_Collision_Checker_WL>());
+#endif
+}

@@ -1,0 +1,47 @@
+#include "game/practice/HitCountDisplay.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/core/BallNeighbours.h"
+#include "game/core/Names.h"
+#include "game/core/What_Scene_Is_This.h"
+
+void HitCountDisplay::awake() {
+    What_Scene = eng::GameObject::findWithTag(tags::kWhatScene);
+    _What_Scene_Is_This = What_Scene ? What_Scene->getComponent<What_Scene_Is_This>() : nullptr;
+}
+
+void HitCountDisplay::update() {
+    if (eng::Text* t = _HitCounterText.get()) t->text = std::to_string(HitCounts);
+    What_Scene_Is_This* marker = _What_Scene_Is_This.get();
+    if (!marker) return;
+#if TT_HAS_CHANTING
+    if (marker->Legends_Scene || marker->Career_Scene) {
+        if (auto* chant = dynamic_cast<GameText_II_Chanting*>(gameText_II_Chanting.get()))
+            chant->HangInThere = HitCounts == 15;
+    }
+#endif
+#if TT_HAS_PLAYER_PROFILE
+    if (marker->Zen_Scene) keepBestRally();
+#endif
+}
+
+void HitCountDisplay::keepBestRally() {
+#if TT_HAS_PLAYER_PROFILE
+    Player* profile = Player::find();
+    if (!profile) return;
+    const int best = profile->counts;
+    if (best < HitCounts) {
+        const int rally = HitCounts;
+        profile->change([rally](Player& p) { p.counts = rally; });
+    }
+    if (HitCounts == 0)
+        if (eng::Text* t = _HighestText.get()) t->text = std::to_string(best);
+#endif
+}
+
+HitCountDisplay* HitCountDisplay::find() {
+    eng::GameObject* go = eng::GameObject::findWithTag(tags::kHitCountDisplay);
+    return go ? go->getComponent<HitCountDisplay>() : nullptr;
+}
