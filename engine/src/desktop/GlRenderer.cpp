@@ -53,7 +53,9 @@ void main() {
 }
 )";
 
-const char* kMeshFs = R"(#version 330 core
+// Compiled in four variants (LIT, TEX): llvmpipe pays for every instruction on every pixel,
+// so untextured and unlit surfaces get shaders without the sampling or the lighting.
+const char* kMeshFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -65,22 +67,28 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-uniform int uLit;
 out vec4 oColor;
 void main() {
-    vec4 base = vColor * uColor * texture(uTex, vUv);
+    vec4 base = vColor * uColor;
+#if TEX
+    base *= texture(uTex, vUv);
+#endif
     vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 l = -uLightDir;
-        float d = max(dot(n, l), 0.0);
-        vec3 v = normalize(uCameraPos - vWorld);
-        float s = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.2 * d;
-        rgb = rgb * (uAmbient + uLightColor * d) + uLightColor * s;
-    }
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 l = -uLightDir;
+    float d = max(dot(n, l), 0.0);
+    float h = max(dot(n, normalize(l + normalize(uCameraPos - vWorld))), 0.0);
+    h *= h; h *= h; h *= h; h *= h; h *= h;  // ^32 without pow
+    rgb = rgb * (uAmbient + uLightColor * d) + uLightColor * (0.2 * h * d);
+#endif
     oColor = vec4(rgb + uEmission, base.a);
 }
+)";
+
+const char* kDepthFs = R"(#version 330 core
+void main() {}
 )";
 
 const char* kShadowVs = R"(#version 330 core
@@ -139,7 +147,7 @@ struct DrawItem {
     const GpuMesh* mesh;
     GLuint tex;
     int slot;  // index into the frame's renderer records
-    int kind;  // 0 lit, 1 unlit
+    int kind;  // program: bit 0 lit, bit 1 textured
     float depth;
     int queue;
 };
@@ -192,12 +200,35 @@ uint32_t gContextGeneration = 0;
 
 }  // namespace
 
+struct MeshProgram {
+    GlShader shader;
+    GLint uViewProj = -1, uModel = -1, uNormalMat = -1, uColor = -1, uEmission = -1, uLightDir = -1, uLightColor = -1,
+          uAmbient = -1, uCameraPos = -1, uTex = -1;
+    bool build(int kind) {
+        std::string fs = std::string("#version 330 core\n#define LIT ") + ((kind & 1) ? "1" : "0") + "\n#define TEX " +
+                         ((kind & 2) ? "1" : "0") + "\n" + kMeshFs;
+        if (!shader.build(kMeshVs, fs.c_str(), "mesh")) return false;
+        GLuint p = shader.id();
+        uViewProj = glGetUniformLocation(p, "uViewProj");
+        uModel = glGetUniformLocation(p, "uModel");
+        uNormalMat = glGetUniformLocation(p, "uNormalMat");
+        uColor = glGetUniformLocation(p, "uColor");
+        uEmission = glGetUniformLocation(p, "uEmission");
+        uLightDir = glGetUniformLocation(p, "uLightDir");
+        uLightColor = glGetUniformLocation(p, "uLightColor");
+        uAmbient = glGetUniformLocation(p, "uAmbient");
+        uCameraPos = glGetUniformLocation(p, "uCameraPos");
+        uTex = glGetUniformLocation(p, "uTex");
+        return true;
+    }
+};
+
 struct GlRenderer::Impl {
     FontLibrary* fonts = nullptr;
     std::unique_ptr<TextRasterizer> rasterizer;
-    GlShader meshShader, shadowShader, uiShader;
-    GLint uViewProj = -1, uModel = -1, uNormalMat = -1, uColor = -1, uEmission = -1, uLightDir = -1, uLightColor = -1,
-          uAmbient = -1, uCameraPos = -1, uLit = -1, uTex = -1;
+    MeshProgram programs[4];
+    GlShader depthShader, shadowShader, uiShader;
+    GLint dViewProj = -1, dModel = -1;
     GLint sViewProj = -1, sCentre = -1, sRadius = -1, sStrength = -1;
     GLuint shadowVao = 0, shadowVbo = 0;
     GLuint white = 0;
@@ -349,21 +380,13 @@ bool GlRenderer::init(FontLibrary* fonts) {
                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         return false;
     }
-    if (!m.meshShader.build(kMeshVs, kMeshFs, "mesh") || !m.shadowShader.build(kShadowVs, kShadowFs, "shadow") ||
-        !m.uiShader.build(kUiVs, kUiFs, "ui"))
+    for (int k = 0; k < 4; ++k)
+        if (!m.programs[k].build(k)) return false;
+    if (!m.shadowShader.build(kShadowVs, kShadowFs, "shadow") || !m.uiShader.build(kUiVs, kUiFs, "ui") ||
+        !m.depthShader.build(kMeshVs, kDepthFs, "depth"))
         return false;
-    GLuint p = m.meshShader.id();
-    m.uViewProj = glGetUniformLocation(p, "uViewProj");
-    m.uModel = glGetUniformLocation(p, "uModel");
-    m.uNormalMat = glGetUniformLocation(p, "uNormalMat");
-    m.uColor = glGetUniformLocation(p, "uColor");
-    m.uEmission = glGetUniformLocation(p, "uEmission");
-    m.uLightDir = glGetUniformLocation(p, "uLightDir");
-    m.uLightColor = glGetUniformLocation(p, "uLightColor");
-    m.uAmbient = glGetUniformLocation(p, "uAmbient");
-    m.uCameraPos = glGetUniformLocation(p, "uCameraPos");
-    m.uLit = glGetUniformLocation(p, "uLit");
-    m.uTex = glGetUniformLocation(p, "uTex");
+    m.dViewProj = m.depthShader.uniform("uViewProj");
+    m.dModel = m.depthShader.uniform("uModel");
     GLuint s = m.shadowShader.id();
     m.sViewProj = glGetUniformLocation(s, "uViewProj");
     m.sCentre = glGetUniformLocation(s, "uCentre");
@@ -548,7 +571,8 @@ void GlRenderer::render() {
             }
             float depth = view.multiplyPoint3x4(r.world.center).z;
             bool blend = r.shader == ShaderKind::Transparent || r.mesh->translucent || r.color.a < 0.999f;
-            DrawItem item{r.mesh, r.tex, i, r.shader == ShaderKind::Unlit ? 1 : 0, depth, r.queue};
+            const int kind = (r.shader == ShaderKind::Unlit ? 0 : 1) | (r.tex != m.white ? 2 : 0);
+            DrawItem item{r.mesh, r.tex, i, kind, depth, r.queue};
             (blend ? m.blended : m.opaque).push_back(item);
         }
         // Fewest state changes: group by shader kind, texture, then mesh; near first inside a group.
@@ -563,28 +587,35 @@ void GlRenderer::render() {
             return a.depth > b.depth;
         });
 
-        m.meshShader.use();
-        glUniformMatrix4fv(m.uViewProj, 1, GL_FALSE, vp.m);
-        glUniform3f(m.uLightDir, lightDir_.x, lightDir_.y, lightDir_.z);
-        glUniform3f(m.uLightColor, 0.75f, 0.74f, 0.70f);
-        glUniform3f(m.uAmbient, ambient_.r, ambient_.g, ambient_.b);
-        glUniform3f(m.uCameraPos, eye.x, eye.y, eye.z);
-        glUniform1i(m.uTex, 0);
+        for (MeshProgram& prog : m.programs) {
+            prog.shader.use();
+            glUniformMatrix4fv(prog.uViewProj, 1, GL_FALSE, vp.m);
+            glUniform3f(prog.uLightDir, lightDir_.x, lightDir_.y, lightDir_.z);
+            glUniform3f(prog.uLightColor, 0.75f, 0.74f, 0.70f);
+            glUniform3f(prog.uAmbient, ambient_.r, ambient_.g, ambient_.b);
+            glUniform3f(prog.uCameraPos, eye.x, eye.y, eye.z);
+            glUniform1i(prog.uTex, 0);
+        }
         glActiveTexture(GL_TEXTURE0);
 
         auto drawList = [&](const std::vector<DrawItem>& list) {
             int lastKind = -1;
             GLuint lastTex = 0;
             const GpuMesh* lastMesh = nullptr;
+            const MeshProgram* prog = nullptr;
             for (const DrawItem& d : list) {
                 const RendererRecord& r = m.records[static_cast<size_t>(d.slot)];
-                if (d.kind != lastKind) glUniform1i(m.uLit, d.kind == 0 ? 1 : 0), lastKind = d.kind;
+                if (d.kind != lastKind) {
+                    prog = &m.programs[d.kind];
+                    prog->shader.use();
+                    lastKind = d.kind;
+                }
                 if (d.tex != lastTex) glBindTexture(GL_TEXTURE_2D, d.tex), lastTex = d.tex;
                 if (d.mesh != lastMesh) glBindVertexArray(d.mesh->vao), lastMesh = d.mesh;
-                glUniformMatrix4fv(m.uModel, 1, GL_FALSE, r.model.m);
-                glUniformMatrix3fv(m.uNormalMat, 1, GL_FALSE, r.normal);
-                glUniform4f(m.uColor, r.color.r, r.color.g, r.color.b, r.color.a);
-                glUniform3f(m.uEmission, r.emission.r, r.emission.g, r.emission.b);
+                glUniformMatrix4fv(prog->uModel, 1, GL_FALSE, r.model.m);
+                glUniformMatrix3fv(prog->uNormalMat, 1, GL_FALSE, r.normal);
+                glUniform4f(prog->uColor, r.color.r, r.color.g, r.color.b, r.color.a);
+                glUniform3f(prog->uEmission, r.emission.r, r.emission.g, r.emission.b);
                 glDrawElements(GL_TRIANGLES, d.mesh->count, GL_UNSIGNED_INT, nullptr);
                 ++stats_.drawCalls;
                 ++stats_.meshesDrawn;
@@ -595,6 +626,21 @@ void GlRenderer::render() {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        if (depthPrepass_) {
+            // Depth first, then shade only the nearest surface: software rasterisers pay per
+            // shaded pixel, and the stadium's stands overlap a lot.
+            m.depthShader.use();
+            glUniformMatrix4fv(m.dViewProj, 1, GL_FALSE, vp.m);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            const GpuMesh* last = nullptr;
+            for (const DrawItem& d : m.opaque) {
+                if (d.mesh != last) glBindVertexArray(d.mesh->vao), last = d.mesh;
+                glUniformMatrix4fv(m.dModel, 1, GL_FALSE, m.records[static_cast<size_t>(d.slot)].model.m);
+                glDrawElements(GL_TRIANGLES, d.mesh->count, GL_UNSIGNED_INT, nullptr);
+                ++stats_.drawCalls;
+            }
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
         drawList(m.opaque);
 
         // Blob shadows on the highest receiving surface under each small caster.
@@ -638,7 +684,6 @@ void GlRenderer::render() {
         glEnable(GL_CULL_FACE);
 
         if (!m.blended.empty()) {
-            m.meshShader.use();
             // Translucent meshes (the net) are seen from both sides.
             glDisable(GL_CULL_FACE);
             drawList(m.blended);

@@ -70,6 +70,9 @@ public:
     /// Light from this direction (world, towards the scene). Default from above, behind the player.
     void setLightDirection(const Vec3& towardsScene) { lightDir_ = towardsScene.normalized(); }
     void setAmbient(const Color& c) { ambient_ = c; }
+    /// Lays the opaque depth down first so each pixel is shaded once. Default off: on llvmpipe
+    /// the second geometry pass costs more than the shading it saves.
+    void setDepthPrepass(bool on) { depthPrepass_ = on; }
 
     struct Stats {
         int drawCalls = 0;
@@ -92,6 +95,7 @@ private:
 
     std::unique_ptr<Impl> impl_;
     bool ready_ = false;
+    bool depthPrepass_ = false;
     Vec3 lightDir_;
     Color ambient_;
     Stats stats_;

@@ -1,0 +1,202 @@
+// Rendered frame time of a stadium mid-rally: stadium with its crowd, table, net, a ball in
+// flight with its shadow, both paddles, the opponent, and a match UI of 40 quads and texts.
+// Uncapped, in a real window (a private Xvfb unless --display is given); prints the median and
+// the 95th percentile of engine frame + present.
+//
+//   render_frames [--size WxH] [--frames N] [--warmup N] [--display]
+//                 [--no-present] [--no-stadium] [--no-ui] [--prepass] [--screenshot PNG]   (to see where the time goes)
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../../tests/render/XvfbDisplay.h"
+#include "assets/Sprites.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/desktop/DesktopRuntime.h"
+#include "engine/desktop/GlRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "scenes/AssetResources.h"
+
+namespace {
+
+using namespace eng;
+
+struct Rally {
+    Transform* ball = nullptr;
+    Transform* paddle = nullptr;
+    Transform* opponentPaddle = nullptr;
+    Text* score = nullptr;
+};
+
+MeshRenderer* meshAt(Scene& s, const char* name, const std::string& mesh, const Vec3& p) {
+    GameObject* go = s.createGameObject(name);
+    go->transform().setPosition(p);
+    auto* r = go->addComponent<MeshRenderer>();
+    r->setMesh(mesh);
+    return r;
+}
+
+Rally buildStadium(Scene& s, bool stadium, bool ui) {
+    Rally rally;
+    GameObject* cam = s.createGameObject("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform().setPosition({0, 1.65f, -3.0f});
+    cam->transform().lookAt(Vec3{0, 0.8f, 0.6f});
+    cam->addComponent<Camera>()->setFieldOfView(55);
+    if (stadium) meshAt(s, "Stadium", std::getenv("TT_BENCH_MESH") ? std::getenv("TT_BENCH_MESH") : scenes::meshes::kStadium, {0, 0, 0});
+    meshAt(s, "Table", scenes::meshes::kTable, {0, 0, 0});
+    meshAt(s, "Net", scenes::meshes::kNet, {0, 0, 0});
+    meshAt(s, "Opponent", scenes::meshes::kOpponent, {0.2f, 0, 2.3f});
+    rally.ball = &meshAt(s, "Ball", scenes::meshes::kBall, {0, 1.0f, 0})->transform();
+    rally.paddle = &meshAt(s, "Paddle", scenes::meshes::paddle(1), {0.3f, 1.0f, -1.6f})->transform();
+    rally.paddle->setRotation(Quat::euler(0, 180, 0));
+    rally.opponentPaddle = &meshAt(s, "BatAI", scenes::meshes::paddle(2), {-0.2f, 1.0f, 1.8f})->transform();
+
+    GameObject* canvasGo = s.createGameObject("Canvas");
+    canvasGo->addComponent<Canvas>();
+    auto sprites = assets::spriteCatalogue();
+    const int count = ui ? 38 : 0;
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = s.createGameObject("Icon", &canvasGo->transform());
+        auto* img = go->addComponent<eng::Image>();
+        img->sprite = Resources::load<Sprite>(sprites[static_cast<size_t>(i) % sprites.size()].first);
+        RectTransform* rt = go->getComponent<RectTransform>();
+        rt->setAnchors({0, 1}, {0, 1});
+        rt->setSizeDelta({70, 70});
+        rt->setAnchoredPosition({60.0f + 80.0f * static_cast<float>(i % 19), -60.0f - 80.0f * static_cast<float>(i / 19)});
+    }
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = s.createGameObject("Score", &canvasGo->transform());
+        auto* t = go->addComponent<Text>();
+        t->text = i == 0 ? "7 - 5" : "Game 2";
+        t->fontSize = i == 0 ? 80 : 40;
+        t->alignment = TextAnchor::MiddleCenter;
+        RectTransform* rt = go->getComponent<RectTransform>();
+        rt->setAnchors({0.5f, 0}, {0.5f, 0});
+        rt->setSizeDelta({500, 110});
+        rt->setAnchoredPosition({0, 90.0f + 110.0f * static_cast<float>(i)});
+        if (i == 0) rally.score = t;
+    }
+    return rally;
+}
+
+// A rally of 1.2 s flights between the two ends, bouncing once on each half.
+void advanceRally(Rally& r, double t) {
+    const double flight = 1.2;
+    double phase = std::fmod(t, 2 * flight);
+    bool outgoing = phase < flight;
+    float u = static_cast<float>(std::fmod(phase, flight) / flight);
+    float z = outgoing ? -1.5f + 3.0f * u : 1.5f - 3.0f * u;
+    float x = 0.25f * std::sin(static_cast<float>(t) * 1.3f);
+    float bounce = u < 0.6f ? u / 0.6f : (u - 0.6f) / 0.4f;
+    float h = u < 0.6f ? 0.35f : 0.25f;
+    float y = 0.9f + h * 4.0f * bounce * (1.0f - bounce);
+    r.ball->setPosition({x, y, z});
+    r.paddle->setPosition({x + 0.1f, 1.0f, -1.6f});
+    r.opponentPaddle->setPosition({x - 0.1f, 1.0f, 1.8f});
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t k = static_cast<size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
+    return v[k];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int width = 800, height = 600, frames = 600, warmup = 60;
+    std::string shot;
+    bool ownDisplay = true, present = true, stadium = true, ui = true, prepass = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--size") {
+            if (std::sscanf(next(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
+                std::fprintf(stderr, "render_frames: --size needs WxH\n");
+                return 2;
+            }
+        } else if (a == "--frames") {
+            frames = std::max(10, std::atoi(next()));
+        } else if (a == "--warmup") {
+            warmup = std::max(0, std::atoi(next()));
+        } else if (a == "--no-present") {
+            present = false;
+        } else if (a == "--no-stadium") {
+            stadium = false;
+        } else if (a == "--screenshot") {
+            shot = next();
+        } else if (a == "--prepass") {
+            prepass = true;
+        } else if (a == "--no-ui") {
+            ui = false;
+        } else if (a == "--display") {
+            ownDisplay = false;
+        } else {
+            std::fprintf(stderr, "render_frames: unknown option %s\n", a.c_str());
+            return 2;
+        }
+    }
+    tt_test::XvfbDisplay xvfb;
+    if (ownDisplay && !xvfb.start(width, height)) {
+        std::fprintf(stderr, "render_frames: %s\n", xvfb.error().c_str());
+        return 1;
+    }
+    EngineConfig cfg;
+    cfg.screenWidth = width;
+    cfg.screenHeight = height;
+    cfg.headless = false;
+    Engine engine(cfg);
+    scenes::registerAssetResources();
+    engine.resetScene("RenderBench");
+    Rally rally = buildStadium(engine.scene(), stadium, ui);
+
+    DesktopRuntime desktop;
+    DesktopRunConfig run;
+    run.window.width = width;
+    run.window.height = height;
+    run.window.resizable = false;
+    run.maxFps = 0;
+    run.audio = false;
+    if (!desktop.start(engine, run)) {
+        std::fprintf(stderr, "render_frames: no OpenGL window\n");
+        return 1;
+    }
+    desktop.renderer().setDepthPrepass(prepass);
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(frames));
+    for (int f = 0; f < warmup + frames; ++f) {
+        advanceRally(rally, f / 60.0);
+        if (f % 90 == 0) rally.score->text = std::to_string(f / 90 % 11) + " - 5";
+        auto t0 = std::chrono::steady_clock::now();
+        desktop.frameUnpaced(present);
+        auto t1 = std::chrono::steady_clock::now();
+        if (f >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    const GlRenderer::Stats st = desktop.renderer().lastStats();
+    if (!shot.empty()) {
+        desktop.frameUnpaced(false);
+        desktop.saveScreenshot(shot);
+    }
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::printf("render_frames %dx%d LP_NUM_THREADS=%s frames=%d median_ms=%.3f p95_ms=%.3f draw_calls=%d meshes=%d ui_quads=%d\n",
+                width, height, threads ? threads : "unset", frames, percentile(ms, 0.5), percentile(ms, 0.95), st.drawCalls,
+                st.meshesDrawn, st.uiQuads);
+    desktop.stop();
+    return 0;
+}
