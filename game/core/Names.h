@@ -114,3 +114,66 @@ namespace objects {
 /// The lesson's effects canvas holding the practice clock and score counter.
 inline constexpr const char* kCanvasEffects = "CanvasEffects";
 }  // namespace objects
+
+/// The opponent: its paddle, return planes and serve switches.
+namespace tags {
+/// The tag of an object that has none (a retired return plane gets it).
+inline constexpr const char* kUntagged = "Untagged";
+}  // namespace tags
+namespace messages {
+inline constexpr const char* kBatAISound = "batAI_Sound";
+inline constexpr const char* kManeuverPlaneAIRA = "maneuverPlaneAIRA";
+inline constexpr const char* kManeuverPlaneAISM = "maneuverPlaneAISM";
+/// Runs the opponent paddle's following step at once.
+inline constexpr const char* kLateUpdate = "LateUpdate";
+}  // namespace messages
+
+/// The player's touch paddle: maneuver plane, swipe bar and touch hints.
+namespace tags {
+/// The swipe-bar canvas, switched off until a game has zoomed in.
+inline constexpr const char* kManeuverCanvas = "ManeuverCanvas";
+/// The hint text the second touch-zone hint shows over the upper zone.
+inline constexpr const char* kThumbReturnText = "ThumbReturnText";
+}  // namespace tags
+namespace messages {
+inline constexpr const char* kManeuverPlaneLB = "maneuverPlaneLB";
+inline constexpr const char* kManeuverPlaneRA = "maneuverPlaneRA";
+inline constexpr const char* kManeuverPlaneSM = "maneuverPlaneSM";
+}  // namespace messages
+namespace layers {
+/// The player's maneuver plane: only the finger's ray meets it, nothing collides with it.
+inline constexpr int kManeuverPlane = 8;
+}  // namespace layers
+
+/// Serve and drill launchers: the objects they find and the messages they send.
+namespace tags {
+/// The service text line of the match scenes.
+inline constexpr const char* kServiceTalk = "Service_Talk";
+}  // namespace tags
+namespace objects {
+/// The opponent's return plane, found by name by the launchers that message it.
+inline constexpr const char* kPlaneAI = "PlaneAI";
+/// Holder of the player's serve launchers armed by `OnLaunchable`.
+inline constexpr const char* kBallLaunchEmptyMe = "BallLaunchEmptyMe";
+/// Holder of the opponent's serve launchers A and B.
+inline constexpr const char* kBallLaunchEmpty = "BallLaunchEmpty";
+}  // namespace objects
+namespace messages {
+inline constexpr const char* kOnPlaneAICol = "onPlaneAICol";
+}  // namespace messages
+namespace resources {
+/// Legacy clip the automatic serve launcher plays before each aim or throw.
+inline constexpr const char* kSidespinServeClip = "SidespinServe";
+}  // namespace resources
+
+/// Control modes and speed settings: the mode buttons and the settings screen's mode buttons.
+namespace objects {
+/// The three mode buttons of the pause menu, each with its mode switch and colour change.
+inline constexpr const char* kBtnAuto = "BtnAuto";
+inline constexpr const char* kBtnSemiAuto = "BtnSemiAuto";
+inline constexpr const char* kBtnManual = "BtnManual";
+/// The settings screen's buttons for the automatic, semi-automatic and manual modes.
+inline constexpr const char* kSettingsModeButton1 = "Canvas/Panel2/Button1";
+inline constexpr const char* kSettingsModeButton2 = "Canvas/Panel2/Button2";
+inline constexpr const char* kSettingsModeButton3 = "Canvas/Panel2/Button3";
+}  // namespace objects
