@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,11 +103,15 @@ public:
 
 struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
     const btCollisionObject* me;
+    const BodyProxy* self;
     const LayerDispatcher* dispatcher;
     std::vector<const btCollisionObject*>* out;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == me || o->hasContactResponse()) return false;
+        // The body's own trigger volumes overlap the swept sphere from the start: skipping them
+        // saves a penetration solve every step.
+        if (auto* p = static_cast<const ColliderProxy*>(o->getUserPointer()); p && p->body == self) return false;
         if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask) || !(m_collisionFilterGroup & proxy->m_collisionFilterMask))
             return false;
         return dispatcher->layersCollide(me, o);
@@ -166,6 +172,13 @@ PhysicsWorldImpl::PhysicsWorldImpl() {
     gCalculateCombinedFrictionCallback = &averageFriction;
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<LayerDispatcher>(config.get(), *this);
+    // The ball against a box (table, net, floor, paddle volumes) is the most common pair: the
+    // closed-form sphere-box test is exact and far cheaper than the general GJK/EPA one.
+    sphereBoxCF = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphereCF = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphereCF->m_swapped = true;
+    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBoxCF.get());
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphereCF.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<World>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
@@ -532,6 +545,7 @@ void PhysicsWorldImpl::sweepTriggers(BodyProxy& b) {
     btSphereShape sphere(r->getCcdSweptSphereRadius() / 0.9f);
     TriggerSweep cb;
     cb.me = r;
+    cb.self = &b;
     cb.dispatcher = static_cast<LayerDispatcher*>(dispatcher.get());
     cb.out = &sweptTriggers;
     cb.m_collisionFilterGroup = r->getBroadphaseHandle()->m_collisionFilterGroup;

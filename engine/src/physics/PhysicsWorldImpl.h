@@ -95,6 +95,7 @@ struct PhysicsWorldImpl {
 
     // Bullet
     std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBoxCF, boxSphereCF;  // outlive the dispatcher
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
