@@ -1,0 +1,83 @@
+#pragma once
+/// The autoplay bot: plays the game through the touch input only, as a person would. It reads
+/// the scene (the ball, the paddle holder, the camera, the buttons) to decide, then moves one
+/// finger: it puts the finger where the paddle must meet the ball, swipes through the contact,
+/// taps buttons, double-taps for the opponent's serve, swipes up to serve, and lifts between
+/// rallies. Skill 1 plays cleanly; lower skill reacts later and aims worse.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bot/BallPredictor.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Camera;
+class GameObject;
+}  // namespace eng
+
+namespace bot {
+
+struct BotStats {
+    int swings = 0;
+    int serveSwipes = 0;
+    int serveRequests = 0;
+    int buttonTaps = 0;
+};
+
+class AutoplayBot : public eng::InputSource {
+public:
+    AutoplayBot(float skill, uint64_t seed);
+    void pump(eng::Input& input) override;
+
+    const BotStats& stats() const { return stats_; }
+    /// Names of buttons the bot presses whenever they are shown and interactable, in order.
+    std::vector<std::string> buttonsToPress{"BttnRdy"};
+
+    static constexpr int kFinger = 0;
+
+private:
+    enum class Gesture { None, Tap, ServeSwipe };
+
+    void pressIfUp(eng::Input& in, eng::Vec2 at);
+    void release(eng::Input& in);
+    bool runGesture(eng::Input& in);
+    bool tapButtonIfShown(eng::Input& in);
+    void playBall(eng::Input& in, eng::GameObject& ball, const eng::Camera& cam, float planeY);
+    void betweenRallies(eng::Input& in);
+    bool playerServeArmed() const;
+    bool matchManaged() const;
+    float uniform();
+    float gaussian();
+    eng::Vec2 clampToScreen(eng::Vec2 p) const;
+
+    float skill_;
+    uint64_t rng_;
+    BotStats stats_;
+    bool down_ = false;
+    eng::Vec2 finger_;
+    double now_ = 0;
+
+    // The ball being played.
+    eng::Ref<eng::GameObject> ball_;
+    double ballSeenAt_ = 0;
+    eng::Vec3 aimError_;
+    eng::Vec2 swingDir_{0, 1};
+    float swingPixelsPerFrame_ = 20;
+    bool swungThisApproach_ = false;
+    std::vector<PathPoint> path_;
+
+    // Gestures that span frames.
+    Gesture gesture_ = Gesture::None;
+    int gestureFrame_ = 0;
+    eng::Vec2 gestureAt_;
+    eng::Vec2 serveDir_{0.7071f, 0.7071f};
+    int tapsLeft_ = 0;
+    double lastBallGone_ = 0;
+    double lastServeRequest_ = -100;
+    double lastButtonTap_ = -100;
+    double lastServeSwipe_ = -100;
+};
+
+}  // namespace bot
