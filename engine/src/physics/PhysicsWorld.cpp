@@ -70,7 +70,13 @@ public:
         return !(pa && pb && world_.layersIgnored(pa->layer, pb->layer));
     }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return layersCollide(a, b) && btCollisionDispatcher::needsCollision(a, b);
+        return layersCollide(a, b) && !sameBody(a, b) && btCollisionDispatcher::needsCollision(a, b);
+    }
+    /// Colliders of one body never meet: a ball's trigger sphere always overlaps its solid one.
+    static bool sameBody(const btCollisionObject* a, const btCollisionObject* b) {
+        auto* pa = static_cast<const ColliderProxy*>(a->getUserPointer());
+        auto* pb = static_cast<const ColliderProxy*>(b->getUserPointer());
+        return pa && pb && pa->body && pa->body == pb->body;
     }
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
         auto& self = static_cast<LayerDispatcher&>(d);
@@ -602,6 +608,39 @@ void PhysicsWorldImpl::fillContacts(Event& e, ColliderProxy* a, ColliderProxy* b
     }
 }
 
+namespace {
+bool sameObjects(const PairState& s, const GameObject* x, const GameObject* y) {
+    const GameObject* p = &s.a->owner->gameObject();
+    const GameObject* q = &s.b->owner->gameObject();
+    return (p == x && q == y) || (p == y && q == x);
+}
+}  // namespace
+
+bool PhysicsWorldImpl::objectsAlreadyOverlap(ColliderProxy* a, ColliderProxy* b) const {
+    const GameObject* x = &a->owner->gameObject();
+    const GameObject* y = &b->owner->gameObject();
+    for (const PairState& s : pairs)
+        if (s.trigger && !(s.a == a && s.b == b) && sameObjects(s, x, y)) return true;
+    return false;
+}
+
+bool PhysicsWorldImpl::objectsStillOverlap(ColliderProxy* a, ColliderProxy* b) const {
+    const GameObject* x = &a->owner->gameObject();
+    const GameObject* y = &b->owner->gameObject();
+    for (const PairState& s : pairs)
+        if (s.trigger && s.stamp == stamp && sameObjects(s, x, y)) return true;
+    return false;
+}
+
+bool PhysicsWorldImpl::firstOfObjectsThisStep(EventKind kind, ColliderProxy* a, ColliderProxy* b) {
+    const GameObject* x = &a->owner->gameObject();
+    const GameObject* y = &b->owner->gameObject();
+    for (const ObjectEvent& e : objectEvents)
+        if (e.kind == kind && ((e.x == x && e.y == y) || (e.x == y && e.y == x))) return false;
+    objectEvents.push_back({kind, x, y});
+    return true;
+}
+
 void PhysicsWorldImpl::touch(ColliderProxy* a, ColliderProxy* b, bool trigger, const btPersistentManifold* m) {
     if (!a || !b || a == b) return;
     if (a->id > b->id) std::swap(a, b);
@@ -610,6 +649,9 @@ void PhysicsWorldImpl::touch(ColliderProxy* a, ColliderProxy* b, bool trigger, c
     bool entering = it == pairs.end();
     if (entering) pairs.push_back({a, b, stamp, trigger});
     else it->stamp = stamp;
+    // Triggers speak for whole objects: a ball with a solid and a trigger sphere enters a hit
+    // volume once, stays once per step and exits when its last collider has left.
+    if (trigger && (entering ? objectsAlreadyOverlap(a, b) : !firstOfObjectsThisStep(EventKind::TriggerStay, a, b))) return;
     EventKind kind = trigger ? (entering ? EventKind::TriggerEnter : EventKind::TriggerStay)
                              : (entering ? EventKind::CollisionEnter : EventKind::CollisionStay);
     Event& e = pushEvent(kind, a, b);
@@ -619,6 +661,7 @@ void PhysicsWorldImpl::touch(ColliderProxy* a, ColliderProxy* b, bool trigger, c
 void PhysicsWorldImpl::gatherEvents() {
     ++stamp;
     eventCount = 0;
+    objectEvents.clear();
     const int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -643,9 +686,14 @@ void PhysicsWorldImpl::gatherEvents() {
             ++i;
             continue;
         }
-        pushEvent(s.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, s.a, s.b);
+        ColliderProxy* a = s.a;
+        ColliderProxy* b = s.b;
+        bool trigger = s.trigger;
         s = pairs.back();
         pairs.pop_back();
+        if (!trigger) pushEvent(EventKind::CollisionExit, a, b);
+        else if (!objectsStillOverlap(a, b) && firstOfObjectsThisStep(EventKind::TriggerExit, a, b))
+            pushEvent(EventKind::TriggerExit, a, b);
     }
 }
 

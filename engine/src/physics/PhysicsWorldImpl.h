@@ -83,6 +83,9 @@ struct PhysicsWorldImpl {
     void step(float dt);
     void syncIn(float dt, bool forStep);
     void writeBack(float dt);
+    bool objectsAlreadyOverlap(ColliderProxy* a, ColliderProxy* b) const;
+    bool objectsStillOverlap(ColliderProxy* a, ColliderProxy* b) const;
+    bool firstOfObjectsThisStep(EventKind kind, ColliderProxy* a, ColliderProxy* b);
     void gatherEvents();
     void dispatchEvents();
 
@@ -107,6 +110,11 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<ConstantForce*> constantForces;
     std::vector<PairState> pairs;
+    struct ObjectEvent {
+        EventKind kind;
+        const GameObject *x, *y;
+    };
+    std::vector<ObjectEvent> objectEvents;  // trigger events between objects this step
     std::vector<Event> events;
     size_t eventCount = 0;
     std::vector<Behaviour*> scratchTargets;

@@ -39,6 +39,20 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TriggerPass,
                                            PassCase{"very_fast", 40.0f, 0.3f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_P(TriggerPass, ABallWithASolidAndATriggerSphereEntersAndExitsOnce) {
+    const PassCase& pc = GetParam();
+    GameObject* zone = box("Zone", {0, 0, 0}, {1, 1, pc.thickness}, true);
+    GameObject* b = ball({0, 0, -1}, {0, 0, pc.speed}, false);
+    auto* halo = b->addComponent<SphereCollider>();
+    halo->setRadius(0.03f);
+    halo->setIsTrigger(true);
+    runSeconds(2.5 / pc.speed + 0.1);
+    for (GameObject* go : {zone, b}) {
+        EXPECT_EQ(counter(go).triggerEnter, 1) << pc.name << " " << go->name();
+        EXPECT_EQ(counter(go).triggerExit, 1) << pc.name << " " << go->name();
+    }
+}
+
 TEST_F(Events, InactiveObjectsGetNothingAndStaticPairsNeedABody) {
     GameObject* zone = box("Zone", {0, 0, 0}, {1, 1, 1}, true);
     GameObject* staticBox = box("Static", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
