@@ -28,6 +28,12 @@
 #include "game/core/Self_Destruct_For_L.h"
 #include "game/core/Sounds_On_Ball.h"
 #include "game/core/trailSelect.h"
+#include "game/rally/Avoid_Collision_Choice.h"
+#include "game/rally/Avoid_Collision_Layer.h"
+#include "game/rally/Avoid_Collision_Tag_Change.h"
+#include "game/rally/Thrid_Collision_Executor.h"
+#include "game/rally/Thrid_Collision_Executor_P.h"
+#include "game/rally/Thrid_Collision_Executor_WL.h"
 
 namespace scenes {
 namespace {
@@ -103,6 +109,17 @@ void createTrackingAndLifetime(eng::GameObject& ball, eng::AudioSource* sound, c
     }
 }
 
+// The net band (by layers in matches, by tag in practising lessons) and the third-collision
+// executors, one per checker variant: each checker orders only its own.
+void createRallyRules(eng::GameObject& ball) {
+    ball.addComponent<Avoid_Collision_Layer>();
+    ball.addComponent<Avoid_Collision_Tag_Change>();
+    ball.addComponent<Avoid_Collision_Choice>();
+    ball.addComponent<Thrid_Collision_Executor>();
+    ball.addComponent<Thrid_Collision_Executor_P>();
+    ball.addComponent<Thrid_Collision_Executor_WL>();
+}
+
 eng::GameObject* buildBall(eng::Scene& scene, const BallTemplateOptions& options) {
     eng::GameObject* ball = scene.createGameObject(tags::kPingPongBall);
     ball->setTag(options.tag);
@@ -114,6 +131,7 @@ eng::GameObject* buildBall(eng::Scene& scene, const BallTemplateOptions& options
     sound->setPlayOnAwake(false);
     createShotFamilies(*ball, body);
     createTrackingAndLifetime(*ball, sound, options);
+    createRallyRules(*ball);
     return ball;
 }
 
