@@ -177,3 +177,66 @@ inline constexpr const char* kSettingsModeButton1 = "Canvas/Panel2/Button1";
 inline constexpr const char* kSettingsModeButton2 = "Canvas/Panel2/Button2";
 inline constexpr const char* kSettingsModeButton3 = "Canvas/Panel2/Button3";
 }  // namespace objects
+
+/// The match camera: animator parameters of the main camera and the ready prompt, and the
+/// operations called by name on camera objects and the start-up UI switch.
+namespace animparams {
+/// Triggers of the main camera's zoom animator.
+inline constexpr const char* kE7ZoomOut = "E7 Zoom Out";
+inline constexpr const char* kE7Zoom = "E7 Zoom";
+/// Triggers of the ready prompt's image and text animators.
+inline constexpr const char* kReadyTrig = "ReadyTrig";
+inline constexpr const char* kUnreadyTrig = "UnreadyTrig";
+inline constexpr const char* kReadyTextTrig = "Ready Text Trig";
+inline constexpr const char* kUnreadyTextTrig = "Unready Text Trig";
+}  // namespace animparams
+namespace messages {
+inline constexpr const char* kMoveCameraBack = "moveCameraBack";
+inline constexpr const char* kMoveCameraForward = "moveCameraForward";
+/// Shows the start-up UI items again (the start-up UI switch).
+inline constexpr const char* kUIitemsOn = "UIitemsOn";
+}  // namespace messages
+
+/// The match manager, the ready button, the result words and panels, and the scene flow.
+namespace tags {
+/// The ready button's object; its button is enabled and disabled by the match manager.
+inline constexpr const char* kBttnRdy = "BttnRdy";
+/// The victory and loss word images, enabled when the match is decided.
+inline constexpr const char* kVictory = "Victory";
+inline constexpr const char* kLost = "Lost";
+/// The advertising service's manager (between-games interstitials).
+inline constexpr const char* kAdsManager = "AdsManager";
+/// The pause button's canvas object.
+inline constexpr const char* kPauseCanvas = "PauseCanvas";
+/// A results button that goes on to its own scene instead of retrying the lesson.
+inline constexpr const char* kButtonNext = "ButtonNext";
+/// A button that always goes back to the home menu.
+inline constexpr const char* kReturn = "Return";
+}  // namespace tags
+namespace objects {
+/// The results panel's background, whose animator rises on "Up".
+inline constexpr const char* kResultsImageBG = "CanvasResults/Image_Results_BG";
+/// The lesson entry canvas, which carries the countdown sound.
+inline constexpr const char* kEntryCanvas = "Entry_Canvas";
+}  // namespace objects
+namespace animparams {
+/// Raises the result panels.
+inline constexpr const char* kUp = "Up";
+}  // namespace animparams
+namespace messages {
+/// The opponent serve launchers' serve.
+inline constexpr const char* kReadying = "Readying";
+/// The background-sound switch: the player has entered the game.
+inline constexpr const char* kEnteredGame = "enteredGame";
+/// The advertising service's between-games interstitial.
+inline constexpr const char* kPlayInterstitialAd = "PlayInterstitialAd";
+}  // namespace messages
+/// Placements of the ad-mediation SDK.
+namespace placements {
+inline constexpr const char* kMediationInterstitial = "default";
+}  // namespace placements
+/// Texts a button's child may read to make a scene change go home.
+namespace buttontexts {
+inline constexpr const char* kExit = "Exit";
+inline constexpr const char* kReturn = "Return";
+}  // namespace buttontexts
