@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Names.h"
 #include "game/practice/LaunchArc.h"
-#include "game/practice/LauncherNeighbours.h"
+#include "game/opponent/OffPlaneAICol.h"
 
 void OpponentServeLauncherBase::serve(const eng::Vec3& landing, PlaneOff planeOff, const ServeFlags& flags,
                                       std::string_view who) {
@@ -42,13 +42,6 @@ void OpponentServeLauncherBase::planeOffByCall(std::string_view who) {
         eng::Log::error(who, ": no object tagged \"", tags::kPlaneAI, "\" to switch off");
         return;
     }
-#if TT_HAS_OFF_PLANE_AI_COL
-    if (auto* off = plane->getComponent<OffPlaneAICol>()) {
-        off->offPlaneAICol();
-        return;
-    }
-    eng::Log::error(who, ": \"", tags::kPlaneAI, "\" has no OffPlaneAICol");
-#else
-    plane->sendMessage(messages::kOffPlaneAICol);
-#endif
+    if (auto* off = plane->getComponent<OffPlaneAICol>()) off->offPlaneAICol();
+    else eng::Log::error(who, ": \"", tags::kPlaneAI, "\" has no OffPlaneAICol");
 }

@@ -32,8 +32,10 @@ public:
     /// Game time at which the double-tap window closes.
     float NewTime = 0.0f;
 
-protected:
+    /// How a variant switches the return plane off.
     enum class PlaneOff { ByMessageToNamed, ByCallOnTagged };
+
+protected:
     /// A serve after the ball check: move `LandingSpot`, switch the return plane off, set the
     /// serve cubes' flags, throw flat with the reference `BatAIpos`.
     void serve(const eng::Vec3& landing, PlaneOff planeOff, const ServeFlags& flags, std::string_view who);

@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/Names.h"
-#include "game/practice/LauncherNeighbours.h"
+#include "game/opponent/ServiceCubeAITrig.h"
+#include "game/opponent/ServiceCubeAITrigIServ.h"
+#include "game/opponent/ServiceCubeMeTrig.h"
+#include "game/opponent/ServiceCubeMeTrigIServ.h"
 
 namespace {
 void set(bool& field, const std::optional<bool>& value) {
@@ -23,16 +26,13 @@ void applyOn(const ServeFlags& f, const char* tag, std::string_view who) {
     } else if (f.isAllowedToTrigger || f.isAllowedToTriggerB) {
         eng::Log::error(who, ": \"", tag, "\" has no opponent-serve cube, its flags not set");
     }
-#if TT_HAS_PLAYER_SERVE_CUBES
     if (auto* serv = cube->getComponent<IServ>()) {
         set(serv->isAllowedToTriggerIServA, f.isAllowedToTriggerIServA);
         set(serv->isAllowedToTriggerIServB, f.isAllowedToTriggerIServB);
         set(serv->isAllowedToTriggerIServC, f.isAllowedToTriggerIServC);
-        return;
-    }
-#endif
-    if (f.isAllowedToTriggerIServA || f.isAllowedToTriggerIServB || f.isAllowedToTriggerIServC)
+    } else if (f.isAllowedToTriggerIServA || f.isAllowedToTriggerIServB || f.isAllowedToTriggerIServC) {
         eng::Log::error(who, ": \"", tag, "\" has no player-serve cube, its flags not set");
+    }
 }
 }  // namespace
 
@@ -55,11 +55,6 @@ ServeFlags ServeFlags::forPlayer(Player serve) {
 }
 
 void ServeFlags::apply(std::string_view who) const {
-#if TT_HAS_PLAYER_SERVE_CUBES
     applyOn<ServiceCubeAITrig, ServiceCubeAITrigIServ>(*this, tags::kServeTargetAIS, who);
     applyOn<ServiceCubeMeTrig, ServiceCubeMeTrigIServ>(*this, tags::kServeTargetMS, who);
-#else
-    applyOn<ServiceCubeAITrig, void>(*this, tags::kServeTargetAIS, who);
-    applyOn<ServiceCubeMeTrig, void>(*this, tags::kServeTargetMS, who);
-#endif
 }

@@ -46,7 +46,7 @@ std::function<DrillLauncher*(eng::GameObject&, const eng::Prefab&)> adder() {
     };
 }
 
-bool near(const Vec3& a, const Vec3& b) { return Vec3::distance(a, b) < 1e-4f; }
+using launch_test::near;
 bool within(float v, float lo, float hi) { return v >= lo - 1e-5f && v <= hi + 1e-5f; }
 
 const Vec3 kFar{-1.131f, 0.9f, 2.174f};

@@ -20,7 +20,11 @@
 #include "game/camera/AutoCam.h"
 #include "game/core/Names.h"
 #include "game/player/InputControls4StadiumV.h"
-#include "game/practice/LauncherNeighbours.h"
+#include "game/opponent/OffPlaneAICol.h"
+#include "game/opponent/ServiceCubeAITrig.h"
+#include "game/opponent/ServiceCubeAITrigIServ.h"
+#include "game/opponent/ServiceCubeMeTrig.h"
+#include "game/opponent/ServiceCubeMeTrigIServ.h"
 
 namespace launch_test {
 
@@ -42,6 +46,8 @@ inline constexpr float kTableBallY = 0.9f;
 inline constexpr float kTableEndZ = 1.37f;
 inline constexpr float kTableHalfWidth = 0.7625f;
 
+inline bool near(const eng::Vec3& a, const eng::Vec3& b) { return eng::Vec3::distance(a, b) < 1e-4f; }
+
 /// Elevation of a velocity above the horizontal, degrees.
 inline float elevationDegrees(const eng::Vec3& v) {
     return std::atan2(v.y, std::sqrt(v.x * v.x + v.z * v.z)) * eng::kRad2Deg;
@@ -58,8 +64,13 @@ protected:
         eng::EngineConfig cfg;
         cfg.dataDir = dataDir;
         engine = std::make_unique<eng::Engine>(cfg);
-        eng::Scene& s = engine->resetScene("Fixture");
+        buildScene();
+    }
+    /// A fresh fixture scene (tests with a table of cases start each case with one).
+    void buildScene() {
+        engine->resetScene("Fixture");
         eng::Random::initState(4242);
+        eng::Log::clear();
 
         targetMS = tagged("TargetMS", tags::kTargetMS, {0, 0.926f, -1.0f});
         camera = tagged("CameraHolder", tags::kCameraHolder, {0, 2, -3})->addComponent<AutoCam>();
@@ -67,17 +78,17 @@ protected:
         cubeAI = serveAIS->addComponent<ServiceCubeAITrig>();
         serveMS = tagged("ServeTargetMS", tags::kServeTargetMS, {0, 0.928f, -1.0f});
         cubeMe = serveMS->addComponent<ServiceCubeMeTrig>();
-#if TT_HAS_PLAYER_SERVE_CUBES
         cubeAIServ = serveAIS->addComponent<ServiceCubeAITrigIServ>();
         cubeMeServ = serveMS->addComponent<ServiceCubeMeTrigIServ>();
-#endif
         plane = tagged(objects::kPlaneAI, tags::kPlaneAI, {0, 1.1f, 1.9f});
+        planeBox = plane->addComponent<eng::BoxCollider>();
+        planeBox->setIsTrigger(true);
+        planeOff = plane->addComponent<OffPlaneAICol>();
         planeProbe = plane->addComponent<PlaneProbe>();
         holder = tagged("BatMeHolder", tags::kPlayerBatHolder, {0.2f, 1.156f, -2.0f});
         controls = holder->addComponent<InputControls4StadiumV>();
         bat = tagged("BatMe", tags::kPlayerBat, {0.2f, 1.156f, -2.0f});
         batBox = bat->addComponent<eng::BoxCollider>();
-        (void)s;
     }
     void TearDown() override {
         engine.reset();
@@ -181,11 +192,11 @@ protected:
     eng::GameObject* serveMS = nullptr;
     ServiceCubeAITrig* cubeAI = nullptr;
     ServiceCubeMeTrig* cubeMe = nullptr;
-#if TT_HAS_PLAYER_SERVE_CUBES
     ServiceCubeAITrigIServ* cubeAIServ = nullptr;
     ServiceCubeMeTrigIServ* cubeMeServ = nullptr;
-#endif
     eng::GameObject* plane = nullptr;
+    eng::BoxCollider* planeBox = nullptr;
+    OffPlaneAICol* planeOff = nullptr;
     PlaneProbe* planeProbe = nullptr;
     eng::GameObject* holder = nullptr;
     InputControls4StadiumV* controls = nullptr;
