@@ -4,7 +4,9 @@
 // the 95th percentile of engine frame + present.
 //
 //   render_frames [--size WxH] [--frames N] [--warmup N] [--display]
-//                 [--no-present] [--no-stadium] [--no-ui] [--prepass] [--screenshot PNG]   (to see where the time goes)
+//                 [--no-present] [--no-stadium] [--no-ui] [--prepass] [--passes] [--screenshot PNG]
+// The last flags are for finding where the time goes; --passes waits for the GPU after every
+// pass and prints each pass's median, present included (the total is then slower).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -122,7 +124,7 @@ double percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
     int width = 800, height = 600, frames = 600, warmup = 60;
     std::string shot;
-    bool ownDisplay = true, present = true, stadium = true, ui = true, prepass = false;
+    bool ownDisplay = true, present = true, stadium = true, ui = true, prepass = false, passes = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
@@ -143,6 +145,8 @@ int main(int argc, char** argv) {
             shot = next();
         } else if (a == "--prepass") {
             prepass = true;
+        } else if (a == "--passes") {
+            passes = true;
         } else if (a == "--no-ui") {
             ui = false;
         } else if (a == "--display") {
@@ -178,15 +182,35 @@ int main(int argc, char** argv) {
         return 1;
     }
     desktop.renderer().setDepthPrepass(prepass);
+    desktop.renderer().setPassTiming(passes);
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(frames));
+    constexpr int kPasses = GlRenderer::kPassCount;
+    std::vector<double> passMs[kPasses + 1];  // + present
     for (int f = 0; f < warmup + frames; ++f) {
         advanceRally(rally, f / 60.0);
         if (f % 90 == 0) rally.score->text = std::to_string(f / 90 % 11) + " - 5";
         auto t0 = std::chrono::steady_clock::now();
-        desktop.frameUnpaced(present);
+        if (passes) {
+            desktop.frameUnpaced(false);
+            auto tp = std::chrono::steady_clock::now();
+            if (present) desktop.window().swap();
+            if (f >= warmup) {
+                const GlRenderer::Stats& st = desktop.renderer().lastStats();
+                for (int p = 0; p < kPasses; ++p) passMs[p].push_back(st.passMs[p]);
+                passMs[kPasses].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tp).count());
+            }
+        } else {
+            desktop.frameUnpaced(present);
+        }
         auto t1 = std::chrono::steady_clock::now();
         if (f >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    if (passes) {
+        const char* names[kPasses + 1] = {"clear", "opaque", "shadows", "blended", "ui", "present"};
+        std::printf("passes median_ms:");
+        for (int p = 0; p <= kPasses; ++p) std::printf(" %s=%.3f", names[p], percentile(passMs[p], 0.5));
+        std::printf("\n");
     }
     const GlRenderer::Stats st = desktop.renderer().lastStats();
     if (!shot.empty()) {

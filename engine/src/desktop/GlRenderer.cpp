@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
@@ -31,7 +32,7 @@ namespace eng {
 
 namespace {
 
-const char* kMeshVs = R"(#version 330 core
+const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -43,13 +44,43 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#if VERTEX_LIT
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#endif
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = uNormalMat * aNormal;
     vUv = aUv;
     vColor = aColor;
+#if VERTEX_LIT
+    // Diffuse only: on flat faces it equals the per-pixel result, and the highlight is not
+    // missed on far-away scenery.
+    float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    vColor = aColor * uColor;
+    vColor.rgb *= uAmbient + uLightColor * d;
+#endif
     gl_Position = uViewProj * w;
+}
+)";
+
+// Large scenery (the stadium) is lit per vertex: its pixels are most of the screen, and on
+// llvmpipe the fragment work is what the frame pays for.
+const char* kVertexLitFs = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec3 uEmission;
+out vec4 oColor;
+void main() {
+    vec4 c = vColor;
+#if TEX
+    c *= texture(uTex, vUv);
+#endif
+    oColor = vec4(c.rgb + uEmission, c.a);
 }
 )";
 
@@ -90,6 +121,8 @@ void main() {
 const char* kDepthFs = R"(#version 330 core
 void main() {}
 )";
+
+const char* kMeshVsPlain = "#version 330 core\n#define VERTEX_LIT 0\n";
 
 const char* kShadowVs = R"(#version 330 core
 layout(location = 0) in vec2 aCorner;
@@ -135,19 +168,28 @@ out vec4 oColor;
 void main() { oColor = vColor * texture(uTex, vUv); }
 )";
 
+// A spatial piece of a large mesh: a contiguous index range with its own bounds, so the
+// frustum skips what is behind the camera and the rest draws near to far.
+struct MeshChunk {
+    GLsizei first = 0, count = 0;
+    Bounds local;
+};
+
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
     Bounds local;
+    std::vector<MeshChunk> chunks;  // empty: drawn whole
     bool translucent = false;  // vertex alpha below 1 somewhere: drawn blended
     bool valid = false;
 };
 
 struct DrawItem {
     const GpuMesh* mesh;
+    GLsizei first, count;  // index range
     GLuint tex;
     int slot;  // index into the frame's renderer records
-    int kind;  // program: bit 0 lit, bit 1 textured
+    int kind;  // program: bit 0 lit, bit 1 textured, bit 2 lit per vertex
     float depth;
     int queue;
 };
@@ -164,6 +206,7 @@ struct RendererRecord {
     int queue;
     uint32_t layerBit;
     bool caster;
+    bool vertexLit;
 };
 
 struct TextEntry {
@@ -194,6 +237,60 @@ int vAlignOf(TextAnchor a) {  // 0 upper, 1 middle, 2 lower
     }
 }
 
+// Meshes with at least this many triangles spread over more than kChunkCell (m) are cut into
+// a grid of pieces of about that size over their floor plan (x, z).
+constexpr size_t kChunkMinTriangles = 1024;
+constexpr float kChunkCell = 6.0f;
+constexpr int kChunkMaxCells = 8;
+
+// Reorders the triangles of `mesh` by grid cell (keeping their order inside a cell, which the
+// mesh's author may have chosen for overdraw) into `indices`; false when not worth cutting.
+bool cutIntoChunks(const assets::Mesh& mesh, std::vector<uint32_t>& indices, std::vector<MeshChunk>& chunks) {
+    const size_t tris = mesh.indices.size() / 3;
+    if (tris < kChunkMinTriangles) return false;
+    const assets::Bounds b = assets::computeBounds(mesh);
+    const float sx = b.max.x - b.min.x, sz = b.max.z - b.min.z;
+    const int nx = std::clamp(static_cast<int>(std::ceil(sx / kChunkCell)), 1, kChunkMaxCells);
+    const int nz = std::clamp(static_cast<int>(std::ceil(sz / kChunkCell)), 1, kChunkMaxCells);
+    if (nx * nz < 2) return false;
+    const size_t nv = mesh.vertices.size();
+    std::vector<int> cellOf(tris);
+    std::vector<size_t> start(static_cast<size_t>(nx * nz) + 1, 0);
+    for (size_t t = 0; t < tris; ++t) {
+        float cx = 0, cz = 0;
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t i = mesh.indices[t * 3 + static_cast<size_t>(k)];
+            if (i >= nv) return false;  // a broken mesh is drawn as it is
+            cx += mesh.vertices[i].px;
+            cz += mesh.vertices[i].pz;
+        }
+        const int ix = std::clamp(static_cast<int>((cx / 3 - b.min.x) / std::max(sx, 1e-6f) * static_cast<float>(nx)), 0, nx - 1);
+        const int iz = std::clamp(static_cast<int>((cz / 3 - b.min.z) / std::max(sz, 1e-6f) * static_cast<float>(nz)), 0, nz - 1);
+        cellOf[t] = ix * nz + iz;
+        ++start[static_cast<size_t>(cellOf[t]) + 1];
+    }
+    for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+    indices.resize(tris * 3);
+    std::vector<size_t> fill(start.begin(), start.end() - 1);
+    for (size_t t = 0; t < tris; ++t) {
+        const size_t at = fill[static_cast<size_t>(cellOf[t])]++;
+        std::copy_n(mesh.indices.begin() + static_cast<std::ptrdiff_t>(t * 3), 3, indices.begin() + static_cast<std::ptrdiff_t>(at * 3));
+    }
+    chunks.clear();
+    for (size_t c = 0; c + 1 < start.size(); ++c) {
+        if (start[c + 1] == start[c]) continue;
+        Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        for (size_t i = start[c] * 3; i < start[c + 1] * 3; ++i) {
+            const assets::Vertex& v = mesh.vertices[indices[i]];
+            lo = {std::min(lo.x, v.px), std::min(lo.y, v.py), std::min(lo.z, v.pz)};
+            hi = {std::max(hi.x, v.px), std::max(hi.y, v.py), std::max(hi.z, v.pz)};
+        }
+        chunks.push_back({static_cast<GLsizei>(start[c] * 3), static_cast<GLsizei>((start[c + 1] - start[c]) * 3),
+                          Bounds::fromMinMax(lo, hi)});
+    }
+    return true;
+}
+
 // Texture ids handed to sprites carry the context generation, so a sprite drawn under an
 // earlier context (a closed window) is uploaded again instead of binding a stale id.
 uint32_t gContextGeneration = 0;
@@ -205,9 +302,11 @@ struct MeshProgram {
     GLint uViewProj = -1, uModel = -1, uNormalMat = -1, uColor = -1, uEmission = -1, uLightDir = -1, uLightColor = -1,
           uAmbient = -1, uCameraPos = -1, uTex = -1;
     bool build(int kind) {
-        std::string fs = std::string("#version 330 core\n#define LIT ") + ((kind & 1) ? "1" : "0") + "\n#define TEX " +
-                         ((kind & 2) ? "1" : "0") + "\n" + kMeshFs;
-        if (!shader.build(kMeshVs, fs.c_str(), "mesh")) return false;
+        const bool vertexLit = (kind & 4) != 0;
+        const std::string defs = std::string("#version 330 core\n#define LIT ") + ((kind & 1) ? "1" : "0") + "\n#define TEX " +
+                                 ((kind & 2) ? "1" : "0") + "\n#define VERTEX_LIT " + (vertexLit ? "1" : "0") + "\n";
+        const std::string vs = defs + kMeshVs, fs = defs + (vertexLit ? kVertexLitFs : kMeshFs);
+        if (!shader.build(vs.c_str(), fs.c_str(), "mesh")) return false;
         GLuint p = shader.id();
         uViewProj = glGetUniformLocation(p, "uViewProj");
         uModel = glGetUniformLocation(p, "uModel");
@@ -226,7 +325,7 @@ struct MeshProgram {
 struct GlRenderer::Impl {
     FontLibrary* fonts = nullptr;
     std::unique_ptr<TextRasterizer> rasterizer;
-    MeshProgram programs[4];
+    MeshProgram programs[8];  // by kind; of the per-vertex ones only the lit (5, 7) exist
     GlShader depthShader, shadowShader, uiShader;
     GLint dViewProj = -1, dModel = -1;
     GLint sViewProj = -1, sCentre = -1, sRadius = -1, sStrength = -1;
@@ -276,7 +375,7 @@ struct GlRenderer::Impl {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -329,7 +428,11 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(assets::Vertex)), m->vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(), GL_STATIC_DRAW);
+        std::vector<uint32_t> pieces;
+        if (cutIntoChunks(*m, pieces, g.chunks))
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pieces.size() * sizeof(uint32_t)), pieces.data(), GL_STATIC_DRAW);
+        else
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(), GL_STATIC_DRAW);
         const GLsizei stride = sizeof(assets::Vertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(assets::Vertex, px)));
@@ -380,10 +483,10 @@ bool GlRenderer::init(FontLibrary* fonts) {
                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         return false;
     }
-    for (int k = 0; k < 4; ++k)
-        if (!m.programs[k].build(k)) return false;
+    for (int k = 0; k < 8; ++k)
+        if ((k < 4 || (k & 1) != 0) && !m.programs[k].build(k)) return false;
     if (!m.shadowShader.build(kShadowVs, kShadowFs, "shadow") || !m.uiShader.build(kUiVs, kUiFs, "ui") ||
-        !m.depthShader.build(kMeshVs, kDepthFs, "depth"))
+        !m.depthShader.build((std::string(kMeshVsPlain) + kMeshVs).c_str(), kDepthFs, "depth"))
         return false;
     m.dViewProj = m.depthShader.uniform("uViewProj");
     m.dModel = m.depthShader.uniform("uModel");
@@ -499,6 +602,16 @@ void GlRenderer::render() {
     stats_ = {};
     const int W = width_ > 0 ? width_ : Screen::width(), H = height_ > 0 ? height_ : Screen::height();
     glViewport(0, 0, W, H);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point passStart;
+    if (passTiming_) glFinish(), passStart = Clock::now();
+    auto endPass = [&](Pass p) {
+        if (!passTiming_) return;
+        glFinish();
+        const Clock::time_point now = Clock::now();
+        stats_.passMs[p] += std::chrono::duration<double, std::milli>(now - passStart).count();
+        passStart = now;
+    };
 
     m.renderers.clear();
     for (GameObject* root : Engine::get().scene().rootObjects()) m.collect(*root);
@@ -522,7 +635,9 @@ void GlRenderer::render() {
         rec.tex = mat ? m.texture(mat->mainTexture(), true) : m.white;
         rec.layerBit = 1u << (r->gameObject().layer() & 31);
         Vec3 e = rec.world.extents;
-        rec.caster = r->castShadows && std::max(e.x, std::max(e.y, e.z)) <= kBlobCasterMaxExtent;
+        const float extent = std::max(e.x, std::max(e.y, e.z));
+        rec.caster = r->castShadows && extent <= kBlobCasterMaxExtent;
+        rec.vertexLit = extent > kVertexLitMinExtent;
         m.records.push_back(rec);
     }
 
@@ -553,6 +668,7 @@ void GlRenderer::render() {
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
+        endPass(kPassClear);
         const uint32_t mask = cam->cullingMask();
         Plane planes[6];
         cam->frustumPlanes(planes);
@@ -569,18 +685,28 @@ void GlRenderer::render() {
                 ++stats_.meshesCulled;
                 continue;
             }
-            float depth = view.multiplyPoint3x4(r.world.center).z;
+            ++stats_.meshesDrawn;
             bool blend = r.shader == ShaderKind::Transparent || r.mesh->translucent || r.color.a < 0.999f;
-            const int kind = (r.shader == ShaderKind::Unlit ? 0 : 1) | (r.tex != m.white ? 2 : 0);
-            DrawItem item{r.mesh, r.tex, i, kind, depth, r.queue};
-            (blend ? m.blended : m.opaque).push_back(item);
+            const bool lit = r.shader != ShaderKind::Unlit;
+            const int kind = (lit ? 1 : 0) | (r.tex != m.white ? 2 : 0) | (lit && r.vertexLit ? 4 : 0);
+            std::vector<DrawItem>& list = blend ? m.blended : m.opaque;
+            if (r.mesh->chunks.empty() || blend) {
+                const float depth = view.multiplyPoint3x4(r.world.center).z;
+                list.push_back({r.mesh, 0, r.mesh->count, r.tex, i, kind, depth, r.queue});
+                continue;
+            }
+            for (const MeshChunk& c : r.mesh->chunks) {
+                const Bounds world = c.local.transformed(r.model);
+                if (!Camera::testPlanesAABB(planes, world)) continue;
+                list.push_back({r.mesh, c.first, c.count, r.tex, i, kind, view.multiplyPoint3x4(world.center).z, r.queue});
+            }
         }
-        // Fewest state changes: group by shader kind, texture, then mesh; near first inside a group.
+        // Near to far, so the depth test spares the pixels of the stands behind the table and
+        // the crowd (llvmpipe pays per shaded pixel); a handful of items, so few state changes.
         std::sort(m.opaque.begin(), m.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-            if (a.kind != b.kind) return a.kind < b.kind;
-            if (a.tex != b.tex) return a.tex < b.tex;
-            if (a.mesh != b.mesh) return a.mesh < b.mesh;
-            return a.depth < b.depth;
+            if (a.queue != b.queue) return a.queue < b.queue;
+            if (a.depth != b.depth) return a.depth < b.depth;
+            return a.kind < b.kind;
         });
         std::sort(m.blended.begin(), m.blended.end(), [](const DrawItem& a, const DrawItem& b) {
             if (a.queue != b.queue) return a.queue < b.queue;
@@ -588,6 +714,7 @@ void GlRenderer::render() {
         });
 
         for (MeshProgram& prog : m.programs) {
+            if (!prog.shader.id()) continue;
             prog.shader.use();
             glUniformMatrix4fv(prog.uViewProj, 1, GL_FALSE, vp.m);
             glUniform3f(prog.uLightDir, lightDir_.x, lightDir_.y, lightDir_.z);
@@ -616,9 +743,9 @@ void GlRenderer::render() {
                 glUniformMatrix3fv(prog->uNormalMat, 1, GL_FALSE, r.normal);
                 glUniform4f(prog->uColor, r.color.r, r.color.g, r.color.b, r.color.a);
                 glUniform3f(prog->uEmission, r.emission.r, r.emission.g, r.emission.b);
-                glDrawElements(GL_TRIANGLES, d.mesh->count, GL_UNSIGNED_INT, nullptr);
+                glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(static_cast<uintptr_t>(d.first) * sizeof(uint32_t)));
                 ++stats_.drawCalls;
-                ++stats_.meshesDrawn;
             }
         };
 
@@ -636,12 +763,14 @@ void GlRenderer::render() {
             for (const DrawItem& d : m.opaque) {
                 if (d.mesh != last) glBindVertexArray(d.mesh->vao), last = d.mesh;
                 glUniformMatrix4fv(m.dModel, 1, GL_FALSE, m.records[static_cast<size_t>(d.slot)].model.m);
-                glDrawElements(GL_TRIANGLES, d.mesh->count, GL_UNSIGNED_INT, nullptr);
+                glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(static_cast<uintptr_t>(d.first) * sizeof(uint32_t)));
                 ++stats_.drawCalls;
             }
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
         drawList(m.opaque);
+        endPass(kPassOpaque);
 
         // Blob shadows on the highest receiving surface under each small caster.
         glEnable(GL_BLEND);
@@ -682,6 +811,7 @@ void GlRenderer::render() {
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
+        endPass(kPassShadows);
 
         if (!m.blended.empty()) {
             // Translucent meshes (the net) are seen from both sides.
@@ -690,9 +820,11 @@ void GlRenderer::render() {
             glEnable(GL_CULL_FACE);
         }
         glDepthMask(GL_TRUE);
+        endPass(kPassBlended);
     }
 
     renderUi_();
+    endPass(kPassUi);
     glBindVertexArray(0);
 }
 

@@ -5,7 +5,9 @@
 /// blob shadows, then transparent ones back to front; the UI last, in the UI module's draw
 /// order (canvases by sorting layer and order, hierarchy order inside).
 ///
-/// Lighting: one directional light plus ambient, per pixel. Materials: "_Color" times the
+/// Lighting: one directional light plus ambient, per pixel (per vertex on large scenery, see
+/// `kVertexLitMinExtent`). Large meshes are cut into spatial pieces when uploaded, so the
+/// frustum skips the ones out of view; opaque draws go near to far. Materials: "_Color" times the
 /// mesh's vertex colours times "_MainTex", plus "_EmisColor". Blob shadows: every renderer
 /// that casts shadows and is small (bounds no larger than `kBlobCasterMaxExtent`; the ball)
 /// drops a soft dark disc on the highest shadow-receiving surface below it (the table top),
@@ -45,6 +47,9 @@ class GlRenderer final : public EngineModule {
 public:
     /// Largest half-size (m) of a renderer that drops a blob shadow.
     static constexpr float kBlobCasterMaxExtent = 0.06f;
+    /// Renderers larger than this half-size (m; the stadium) are lit per vertex, diffuse only,
+    /// since their pixels are most of the frame; smaller ones (table, paddles, ball) per pixel.
+    static constexpr float kVertexLitMinExtent = 4.0f;
 
     GlRenderer();
     ~GlRenderer() override;
@@ -74,7 +79,16 @@ public:
     /// the second geometry pass costs more than the shading it saves.
     void setDepthPrepass(bool on) { depthPrepass_ = on; }
 
+    /// Diagnostic: waits for the GPU (glFinish) after each pass and records its time in
+    /// `Stats::passMs`. Serialises the pipeline, so frames get slower; never on in the game.
+    void setPassTiming(bool on) { passTiming_ = on; }
+
+    /// Passes timed by `setPassTiming`, in frame order.
+    enum Pass { kPassClear, kPassOpaque, kPassShadows, kPassBlended, kPassUi, kPassCount };
+
     struct Stats {
+        /// Milliseconds per pass, only with `setPassTiming` on (0 otherwise).
+        double passMs[kPassCount] = {};
         int drawCalls = 0;
         int meshesDrawn = 0;
         int meshesCulled = 0;
@@ -96,6 +110,7 @@ private:
     std::unique_ptr<Impl> impl_;
     bool ready_ = false;
     bool depthPrepass_ = false;
+    bool passTiming_ = false;
     Vec3 lightDir_;
     Color ambient_;
     Stats stats_;
