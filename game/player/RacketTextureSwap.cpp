@@ -1,5 +1,6 @@
 #include "game/player/RacketTextureSwap.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/profile/Player.h"
