@@ -1,0 +1,3 @@
+#include "game/match/TouchLostWords.h"
+
+void TouchLostWords::update() { step(panelLost.get(), "TouchLostWords"); }

@@ -1,0 +1,3 @@
+#include "game/match/TouchVictoryWords.h"
+
+void TouchVictoryWords::update() { step(panelVictory.get(), "TouchVictoryWords"); }
