@@ -1,5 +1,7 @@
 #include "game/core/BallRallyRules.h"
 
+#include "engine/core/RunReport.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -50,6 +52,7 @@ void awardPoint(PointTo winner, bool flourish, eng::GameObject* ballNullManager)
     }
     if (display->sendMessage(message) == 0)
         eng::Log::error("Score display \"", display->name(), "\" does not answer ", message);
+    eng::RunReport::add(toPlayer ? "pointsPlayer" : "pointsOpponent");
     if (!flourish) return;
     sendMessageUpwards(display, messages::kScoringColourChange);
     sendMessageUpwards(display, messages::kPlayScoringSound);
@@ -72,7 +75,11 @@ void restoreGameSpeed() {
 }
 
 void endRally(eng::GameObject& ball, eng::GameObject* hitCounterHolder) {
-    if (HitCountDisplay* counter = hitCounterOn(hitCounterHolder)) counter->HitCounts = 0;
+    eng::RunReport::add("rallies");
+    if (HitCountDisplay* counter = hitCounterOn(hitCounterHolder)) {
+        eng::RunReport::append("rallyHits", counter->HitCounts);
+        counter->HitCounts = 0;
+    }
     setTouchReminder(false);
     restoreGameSpeed();
     eng::destroy(&ball);

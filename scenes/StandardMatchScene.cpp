@@ -1,0 +1,34 @@
+// "Stadium_V C7 B": the standard match against the regular opponent.
+//
+// Recipe: the stadium court and the match camera; the scene-kind marker (a career match); the
+// depth markers; the managers the rally finds by tag; the score board; aim points and serve
+// cubes; the player's paddle with its blocks and maneuver plane; the opponent with its return
+// plane; the serve launchers; one event system for the buttons.
+#include "engine/ui/Ui.h"
+#include "game/core/Ball_Checker_If_Null.h"
+#include "game/core/Names.h"
+#include "game/core/What_Scene_Is_This.h"
+#include "scenes/SceneRegistration.h"
+#include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/RallyPieces.h"
+
+namespace {
+
+void buildStandardMatch(eng::Scene& scene) {
+    using namespace scenes::pieces;
+    createCourt(scene);
+    createMatchCamera(scene);
+    createSceneKindMarker(scene)->Career_Scene = true;
+    createDepthMarkers(scene);
+    createRallyManagers(scene);
+    createScoreBoard(scene);
+    createAimPointsAndServeCubes(scene);
+    createPlayerPaddle(scene);
+    createOpponent(scene);
+    createServeLaunchers(scene);
+    eng::ui::createEventSystem();
+}
+
+}  // namespace
+
+TT_SCENE(scenes::kStandardMatch, buildStandardMatch);

@@ -1,0 +1,77 @@
+#include "scenes/pieces/CourtPieces.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/CourtFrame.h"
+#include "game/core/Names.h"
+#include "game/core/What_Scene_Is_This.h"
+#include "scenes/AssetResources.h"
+
+namespace scenes::pieces {
+
+namespace {
+eng::BoxCollider* solidBox(eng::GameObject& go, const eng::Vec3& center, const eng::Vec3& size, float bounciness,
+                           float friction) {
+    auto* box = go.addComponent<eng::BoxCollider>();
+    box->setCenter(center);
+    box->setSize(size);
+    box->setMaterial(eng::PhysicMaterial::make(bounciness, friction));
+    return box;
+}
+}  // namespace
+
+eng::GameObject* createTagged(eng::Scene& scene, const char* name, const char* tag, const eng::Vec3& at) {
+    eng::GameObject* go = scene.createGameObject(name);
+    go->setTag(tag);
+    go->transform().setPosition(at);
+    return go;
+}
+
+void createCourt(eng::Scene& scene) {
+    // The meshes are modelled in court coordinates, so every piece sits at the origin.
+    eng::GameObject* stadium = scene.createGameObject("Stadium");
+    stadium->addComponent<eng::MeshRenderer>()->setMesh(meshes::kStadium);
+
+    eng::GameObject* table = createTagged(scene, "Table", tags::kTable, {});
+    table->addComponent<eng::MeshRenderer>()->setMesh(meshes::kTable);
+    // A 4 cm slab whose top face is the playing surface.
+    solidBox(*table, {0, court::kTableTopY - 0.02f, 0}, {2 * court::kTableHalfWidth, 0.04f, 2 * court::kTableHalfLength},
+             kTableBounciness, 0.3f);
+
+    eng::GameObject* net = scene.createGameObject("Net");
+    net->addComponent<eng::MeshRenderer>()->setMesh(meshes::kNet);
+    // A dead net: the ball drops off it instead of bouncing back.
+    solidBox(*net, {0, court::kTableTopY + court::kNetHeight * 0.5f, 0}, {1.83f, court::kNetHeight, 0.01f}, 0.1f, 0.5f);
+
+    eng::GameObject* floor = createTagged(scene, "Floor", tags::kGround, {});
+    solidBox(*floor, {0, -0.1f, 0}, {40, 0.2f, 40}, kFloorBounciness, 0.5f);
+}
+
+eng::GameObject* createMatchCamera(eng::Scene& scene) {
+    eng::GameObject* holder = createTagged(scene, "CameraHolder", tags::kCameraHolder, {});
+    eng::GameObject* cam = createTagged(scene, "Main Camera", tags::kMainCamera, kCameraPosition);
+    cam->transform().setParent(&holder->transform(), true);
+    cam->transform().setLocalEulerAngles({kCameraPitchDegrees, 0, 0});
+    auto* camera = cam->addComponent<eng::Camera>();
+    camera->setFieldOfView(kCameraFieldOfView);
+    camera->setNearClipPlane(0.05f);
+    camera->setFarClipPlane(120.0f);
+    return cam;
+}
+
+What_Scene_Is_This* createSceneKindMarker(eng::Scene& scene) {
+    return createTagged(scene, "What_Scene", tags::kWhatScene, {})->addComponent<What_Scene_Is_This>();
+}
+
+void createDepthMarkers(eng::Scene& scene) {
+    // Distances from "Empty_Centre" split the space behind the player's end into the bands of
+    // the invisible blocks: 0.3 m fore-front, 0.75 m front, 1.15 m back (see the paddle holder).
+    const float y = 1.156f;
+    createTagged(scene, "Empty_Centre", tags::kEmptyCentre, {0, y, -1.2f});
+    createTagged(scene, "Empty_ForeFront", tags::kEmptyForeFront, {0, y, -1.5f});
+    createTagged(scene, "Empty_Front", tags::kEmptyFront, {0, y, -1.95f});
+    createTagged(scene, "Empty_Back", tags::kEmptyBack, {0, y, -2.35f});
+}
+
+}  // namespace scenes::pieces
