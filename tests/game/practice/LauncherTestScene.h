@@ -20,6 +20,7 @@
 #include "game/camera/AutoCam.h"
 #include "game/core/Names.h"
 #include "game/player/InputControls4StadiumV.h"
+#include "game/rally/NetBand.h"
 #include "game/opponent/OffPlaneAICol.h"
 #include "game/opponent/ServiceCubeAITrig.h"
 #include "game/opponent/ServiceCubeAITrigIServ.h"
@@ -88,7 +89,9 @@ protected:
         holder = tagged("BatMeHolder", tags::kPlayerBatHolder, {0.2f, 1.156f, -2.0f});
         controls = holder->addComponent<InputControls4StadiumV>();
         bat = tagged("BatMe", tags::kPlayerBat, {0.2f, 1.156f, -2.0f});
+        bat->setLayer(netband::kPaddleLayer);  // the paddle's layer, switched against the ball's
         batBox = bat->addComponent<eng::BoxCollider>();
+        batBox->setSize({0.16f, 0.16f, 0.04f});
     }
     void TearDown() override {
         engine.reset();
