@@ -23,7 +23,7 @@ void CamEntryCutScene::start() {
     setActiveLogged(_LiveCanvas, true, "_LiveCanvas");
     transform().setPosition(kDollyStart);
     transform().setEulerAngles(kDollyEuler);
-    if (eng::Behaviour* swipe = _TouchScreen_Script.get()) swipe->setEnabled(false);
+    if (TouchScreen* swipe = _TouchScreen_Script.get()) swipe->setEnabled(false);
     else eng::Log::error("CamEntryCutScene: no court-depth swipe to switch off");
     if (InputControls4StadiumV* input = _InputControls4StadiumV.get()) input->setEnabled(false);
     else eng::Log::error("CamEntryCutScene: no paddle input to switch off");

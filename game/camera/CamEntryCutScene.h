@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "game/player/InputControls4StadiumV.h"
+#include "game/player/TouchScreen.h"
 
 /// Entry cut-scene of a legend match, on the second camera. Shots, one physics step at a time:
 /// 1. dolly from (-3.84, 1.7, 5.336) along -z by 0.025 m per step until z < -6.3 (the versus
@@ -34,7 +35,7 @@ public:
     /// Hidden when the cut-scene ends (set-up).
     eng::Ref<eng::GameObject> _skip_Button;
     /// The court-depth swipe and the paddle input, off during the cut-scene (set-up).
-    eng::Ref<eng::Behaviour> _TouchScreen_Script;
+    eng::Ref<TouchScreen> _TouchScreen_Script;
     eng::Ref<InputControls4StadiumV> _InputControls4StadiumV;
 
     void start() override;

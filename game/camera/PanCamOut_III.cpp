@@ -4,14 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/camera/MatchCameraPoses.h"
-#include "game/core/Names.h"
-
-#if __has_include("game/ui/startuptimer.h")
-#include "game/ui/startuptimer.h"
-#define TT_HAS_STARTUPTIMER 1
-#else
-#define TT_HAS_STARTUPTIMER 0
-#endif
 
 void PanCamOut_III::fixedUpdate() {
     if (justStarted) {
@@ -37,17 +29,9 @@ void PanCamOut_III::arrive_() {
     if (auto* cam = getComponent<eng::Camera>()) cam->setCullingMask(matchcam::kPlayCullingMask);
     else eng::Log::error("PanCamOut_III on '", name(), "': no camera to set the playing culling mask on");
     if (eng::GameObject* live = _Live.get()) live->setActive(false);
-    if (eng::Behaviour* timer = _startuptimer.get()) {
-        bool done = false;
-#if TT_HAS_STARTUPTIMER
-        if (auto* t = dynamic_cast<startuptimer*>(timer)) { t->UIitemsOn(); done = true; }
-#endif
-        if (!done && !timer->callOp(messages::kUIitemsOn))
-            eng::Log::error("PanCamOut_III: the start-up UI switch offers no ", messages::kUIitemsOn);
-    } else {
-        eng::Log::error("PanCamOut_III: no start-up UI switch; the start-up UI items stay hidden");
-    }
-    if (eng::Behaviour* manager = _Play_Out_Manager.get()) manager->setEnabled(true);
+    if (startuptimer* timer = _startuptimer.get()) timer->UIitemsOn();
+    else eng::Log::error("PanCamOut_III: no start-up UI switch; the start-up UI items stay hidden");
+    if (Play_Out_Manager* manager = _Play_Out_Manager.get()) manager->setEnabled(true);
     else eng::Log::error("PanCamOut_III: no match manager to enable");
     if (InputControls4StadiumV* input = _InputControls4StadiumV.get()) input->setEnabled(true);
     else eng::Log::error("PanCamOut_III: no paddle input to enable");

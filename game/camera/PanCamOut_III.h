@@ -2,7 +2,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "game/match/Play_Out_Manager.h"
+#include "game/match/gameText.h"
 #include "game/player/InputControls4StadiumV.h"
+#include "game/player/TouchScreen.h"
+#include "game/ui/startuptimer.h"
 
 /// Match-start descent on the main camera: from (0, 4.67, -3.63) down to (0, 2.15, -3.63); on
 /// arrival it narrows the culling mask to the playing layers, hides `_Live`, shows the start-up
@@ -19,16 +23,16 @@ public:
     /// Height the descent aims at, metres (set by each instance).
     float targetPosY = 0.0f;
     /// The start-up UI switch (`startuptimer`) whose `UIitemsOn` runs on arrival (set-up).
-    eng::Ref<eng::Behaviour> _startuptimer;
+    eng::Ref<startuptimer> _startuptimer;
     /// Shown during the start, hidden on arrival (set-up).
     eng::Ref<eng::GameObject> _Live;
     /// The match manager (`Play_Out_Manager`), enabled on arrival (set-up).
-    eng::Ref<eng::Behaviour> _Play_Out_Manager;
+    eng::Ref<Play_Out_Manager> _Play_Out_Manager;
     /// The paddle input, enabled on arrival (set-up).
     eng::Ref<InputControls4StadiumV> _InputControls4StadiumV;
     /// Held for the set-up, not used here.
-    eng::Ref<eng::Behaviour> _gameText;
-    eng::Ref<eng::Behaviour> _TouchScreen_Script;
+    eng::Ref<gameText> _gameText;
+    eng::Ref<TouchScreen> _TouchScreen_Script;
 
     void fixedUpdate() override;
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -16,19 +15,6 @@
 #include "game/core/Names.h"
 
 namespace camera_test {
-
-/// Counts the named operations it receives.
-class Inbox : public eng::Behaviour {
-public:
-    explicit Inbox(std::initializer_list<const char*> names) {
-        for (const char* n : names) addOp(n, [this, n](const eng::Value&) { ++counts[n]; });
-    }
-    int count(const std::string& n) const { auto it = counts.find(n); return it == counts.end() ? 0 : it->second; }
-    std::map<std::string, int> counts;
-};
-
-/// Stands in for a behaviour that is only switched on and off.
-class Switchable : public eng::Behaviour {};
 
 /// Yaw of a rotation in degrees, in (-180, 180].
 inline float signedYaw(const eng::Quat& q) {

@@ -12,7 +12,6 @@
 namespace {
 
 using camera_test::CameraScene;
-using camera_test::Switchable;
 
 class CutSceneTest : public CameraScene {
 protected:
@@ -37,7 +36,7 @@ protected:
         liveCanvas = make("LiveCanvas", false);
         skipButton = make("SkipButton", true);
         for (const char* n : {"LeftScore", "RightScore", "HitCounts", "SwipeBar", "SwipeHandle"}) overlays.push_back(make(n, true));
-        swipe = s.createGameObject("ManeuverCanvas")->addComponent<Switchable>();
+        swipe = s.createGameObject("ManeuverCanvas")->addComponent<TouchScreen>();
         input = s.createGameObject("Player_Bat_Holder")->addComponent<InputControls4StadiumV>();
         cut->_mainCam = mainCam;
         cut->_VSimage = vs;
@@ -78,7 +77,7 @@ protected:
     CamEntryCutScene* cut = nullptr;
     InitialCameraManager* manager = nullptr;
     Skip_Cut_Scene* skip = nullptr;
-    Switchable* swipe = nullptr;
+    TouchScreen* swipe = nullptr;
     InputControls4StadiumV* input = nullptr;
 };
 

@@ -9,8 +9,6 @@
 namespace {
 
 using camera_test::CameraScene;
-using camera_test::Inbox;
-using camera_test::Switchable;
 
 class DescentTest : public CameraScene {
 protected:
@@ -19,8 +17,10 @@ protected:
         eng::Scene& s = engine->scene();
         s.beginBuild();
         live = s.createGameObject("Live");
-        timer = s.createGameObject("StartUpTimer")->addComponent<Inbox>(std::initializer_list<const char*>{messages::kUIitemsOn});
-        manager = s.createGameObject("PlayOutManager")->addComponent<Switchable>();
+        overlay = s.createGameObject("ScoreOverlay");
+        timer = s.createGameObject("StartUpTimer")->addComponent<startuptimer>();
+        timer->_UIitems.push_back(overlay);
+        manager = s.createGameObject("PlayOutManager")->addComponent<Play_Out_Manager>();
         manager->setEnabled(false);
         input = s.createGameObject("Player_Bat_Holder")->addComponent<InputControls4StadiumV>();
         input->setEnabled(false);
@@ -35,8 +35,9 @@ protected:
     float gap() const { return eng::Vec3::distance(mainCam->transform().position(), kPlayPos); }
 
     eng::GameObject* live = nullptr;
-    Inbox* timer = nullptr;
-    Switchable* manager = nullptr;
+    eng::GameObject* overlay = nullptr;
+    startuptimer* timer = nullptr;
+    Play_Out_Manager* manager = nullptr;
     InputControls4StadiumV* input = nullptr;
     PanCamOut_III* descent = nullptr;
 };
@@ -59,7 +60,7 @@ TEST_F(DescentTest, TheMatchStartsOnlyOnArrival) {
         ASSERT_FALSE(input->enabled()) << frame;
         ASSERT_TRUE(live->activeSelf()) << frame;
         ASSERT_EQ(camera->cullingMask(), 0xffffffffu) << frame;
-        ASSERT_EQ(timer->count(messages::kUIitemsOn), 0) << frame;
+        ASSERT_FALSE(overlay->activeSelf()) << "the start-up UI stays hidden, frame " << frame;
     }
     ASSERT_TRUE(manager->enabled()) << "the descent never arrived";
     EXPECT_LE(gap(), PanCamOut_III::kArrival);
@@ -67,7 +68,7 @@ TEST_F(DescentTest, TheMatchStartsOnlyOnArrival) {
     EXPECT_TRUE(input->enabled());
     EXPECT_FALSE(live->activeSelf());
     EXPECT_EQ(camera->cullingMask(), 3147541u);
-    EXPECT_GE(timer->count(messages::kUIitemsOn), 1);
+    EXPECT_TRUE(overlay->activeSelf()) << "the start-up UI is back";
     EXPECT_FALSE(descent->justStartedTwo);
     EXPECT_EQ(descent->targetPosY, matchcam::kPlayHeight);
 
