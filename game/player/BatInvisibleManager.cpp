@@ -14,7 +14,7 @@
 
 namespace {
 void setHitLayersIgnored(bool ignored) {
-    for (int layer : netband::kHitLayers) eng::Physics::ignoreLayerCollision(netband::kPaddleLayer, layer, ignored);
+    for (int layer : netband::kHitLayers) eng::Physics::ignoreLayerCollision(netband::kBallLayer, layer, ignored);
 }
 eng::GameObject* checkers() { return eng::GameObject::findWithTag(tags::kThirdCollisionChecker); }
 template <class T> void setEnabledOn(eng::GameObject* go, bool enabled) {

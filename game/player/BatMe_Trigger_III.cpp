@@ -17,7 +17,7 @@ BatMe_Trigger_III::BatMe_Trigger_III() {
 void BatMe_Trigger_III::onTriggerEnter(eng::Collider& other) {
     if (!isAllowedToTrigger || !batme::isLiveBall(other)) return;
     // Only out of the net band, where the band rule makes the paddle layer ignore the ball's.
-    if (!eng::Physics::getIgnoreLayerCollision(netband::kPaddleLayer, netband::kBallLayer)) return;
+    if (!eng::Physics::getIgnoreLayerCollision(netband::kBallLayer, netband::kPaddleLayer)) return;
     eng::GameObject& ball = other.gameObject();
     batme::planeRallyBranch(PlaneAI.get());
     TurnAllSecondaryColBlocksOff();

@@ -64,7 +64,7 @@ void BallLaunchEmptyMeC::serveCase(bool& swipe, const eng::Vec3& side, const eng
 
 void BallLaunchEmptyMeC::offAllCollision() {
     if (auto* manager = _BatInvisibleManagerScript.get()) manager->setEnabled(false);
-    for (int layer : netband::kHitLayers) eng::Physics::ignoreLayerCollision(netband::kPaddleLayer, layer, true);
+    for (int layer : netband::kHitLayers) eng::Physics::ignoreLayerCollision(layers::kBall, layer, true);
     if (auto* c = _3rdCheck.get()) c->setEnabled(false);
     if (auto* c = _3rdCheckP.get()) c->setEnabled(false);
     if (auto* c = _3rdCheckWL.get()) c->setEnabled(false);

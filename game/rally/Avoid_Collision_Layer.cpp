@@ -6,5 +6,5 @@
 
 void Avoid_Collision_Layer::fixedUpdate() {
     int band = netband::bandState(transform().position().z);
-    if (band != 0) eng::Physics::ignoreLayerCollision(netband::kPaddleLayer, netband::kBallLayer, band > 0);
+    if (band != 0) eng::Physics::ignoreLayerCollision(netband::kBallLayer, netband::kPaddleLayer, band > 0);
 }

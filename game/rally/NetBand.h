@@ -2,11 +2,13 @@
 /// Layer numbers and the band around the net shared by the hit-volume rules.
 #include <array>
 
+#include "game/core/Names.h"
+
 namespace netband {
-/// Layer whose collisions with the hit layers are switched by the rally rules.
-inline constexpr int kPaddleLayer = 10;
-/// The partner layer switched by the net-band rule.
-inline constexpr int kBallLayer = 21;
+/// The live ball's layer, whose collisions with the hit layers the rally rules switch.
+inline constexpr int kBallLayer = layers::kBall;
+/// The player's paddle: the partner layer of the net-band rule.
+inline constexpr int kPaddleLayer = 21;
 /// All layers that layer 10 stops colliding with while no finger touches the screen.
 inline constexpr std::array<int, 6> kHitLayers = {21, 14, 15, 17, 18, 19};
 /// Half-width of the net band along z, metres (exclusive at the edges).

@@ -162,14 +162,8 @@ void createAimPointsAndServeCubes(eng::Scene& scene) {
 }
 
 eng::GameObject* createPlayerPaddle(eng::Scene& scene) {
-    // The maneuver plane: a thin box the finger's ray meets, on its own layer, colliding with
-    // nothing. Its rally pose is the identity, so the paddle moves on the plane y = 1.156.
-    eng::GameObject* plane = scene.createGameObject("ManeuverPlane");
-    plane->setLayer(layers::kManeuverPlane);
-    plane->transform().setPosition({0.219f, 1.156f, -2.43f});
-    triggerBox(*plane, {12, 0.002f, 12});
-    plane->addComponent<ManeuverPlane>();
-    for (int other = 0; other < 32; ++other) eng::Physics::ignoreLayerCollision(layers::kManeuverPlane, other, true);
+    // The maneuver plane the finger's ray meets; its rally pose puts the paddle on y = 1.156.
+    ManeuverPlane::create(scene)->getComponent<ManeuverPlane>()->maneuverPlaneRA();
 
     eng::GameObject* holder = createTagged(scene, "Player_Bat_Holder", tags::kPlayerBatHolder, {0.1f, 1.156f, -2.2f});
     auto* input = holder->addComponent<InputControls4StadiumV>();

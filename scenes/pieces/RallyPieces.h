@@ -3,13 +3,14 @@
 /// the aim points and serve cubes, the player's paddle holder with paddle, invisible blocks and
 /// maneuver plane, the opponent's paddle and return plane, and the serve launchers.
 #include "engine/core/Scene.h"
+#include "game/rally/NetBand.h"
 
 namespace scenes::pieces {
 
 /// Layers of the rally objects. The hit-volume switches act on layer 10 against 21 (the
 /// paddle), and against 14, 15, 17, 18, 19 (the five invisible blocks).
 namespace rallylayers {
-inline constexpr int kPaddle = 21;
+inline constexpr int kPaddle = netband::kPaddleLayer;
 inline constexpr int kBlockRight = 14, kBlockLeft = 15, kBlockRightFront = 17, kBlockLeftFront = 18, kBlockForeFront = 19;
 inline constexpr int kOpponent = 20;
 inline constexpr int kReturnPlane = 9;

@@ -53,7 +53,7 @@ protected:
         ball->addComponent<eng::SphereCollider>()->setRadius(0.02f);
         ball->addComponent<PingPong_Behaviour_TSM>();
         body->setVelocity({0, 0, -ballSpeed});
-        eng::Physics::ignoreLayerCollision(netband::kPaddleLayer, netband::kBallLayer, true);
+        eng::Physics::ignoreLayerCollision(netband::kBallLayer, netband::kPaddleLayer, true);
         return trigger;
     }
     bool returned() const { return body->velocity().z > 0; }
@@ -156,7 +156,7 @@ TEST_F(HitTriggers, RallyTriggerFiresOnlyWhileTheNetBandLayersIgnoreEachOther) {
         SCOPED_TRACE(ignoring);
         load(scenes::kStandardMatch);
         rig<BatMe_Trigger_III>();
-        eng::Physics::ignoreLayerCollision(netband::kPaddleLayer, netband::kBallLayer, ignoring);
+        eng::Physics::ignoreLayerCollision(netband::kBallLayer, netband::kPaddleLayer, ignoring);
         runUntilReturnedOr(60);
         EXPECT_EQ(returned(), ignoring);
     }

@@ -127,7 +127,7 @@ protected:
     }
     bool hitLayersIgnored(bool ignored) const {
         for (int layer : netband::kHitLayers)
-            if (eng::Physics::getIgnoreLayerCollision(netband::kPaddleLayer, layer) != ignored) return false;
+            if (eng::Physics::getIgnoreLayerCollision(netband::kBallLayer, layer) != ignored) return false;
         return true;
     }
 

@@ -46,6 +46,8 @@ public:
 inline constexpr float kTableBallY = 0.9f;
 inline constexpr float kTableEndZ = 1.37f;
 inline constexpr float kTableHalfWidth = 0.7625f;
+/// The paddle's own layer: the first of the hit layers the ball's layer is switched against.
+inline constexpr int kPaddleHitLayer = netband::kHitLayers.front();
 
 inline bool near(const eng::Vec3& a, const eng::Vec3& b) { return eng::Vec3::distance(a, b) < 1e-4f; }
 
@@ -89,7 +91,7 @@ protected:
         holder = tagged("BatMeHolder", tags::kPlayerBatHolder, {0.2f, 1.156f, -2.0f});
         controls = holder->addComponent<InputControls4StadiumV>();
         bat = tagged("BatMe", tags::kPlayerBat, {0.2f, 1.156f, -2.0f});
-        bat->setLayer(netband::kPaddleLayer);  // the paddle's layer, switched against the ball's
+        bat->setLayer(kPaddleHitLayer);
         batBox = bat->addComponent<eng::BoxCollider>();
         batBox->setSize({0.16f, 0.16f, 0.04f});
     }

@@ -16,6 +16,7 @@
 #include "game/rally/NetBand.h"
 
 using eng::Vec3;
+using launch_test::kPaddleHitLayer;
 using launch_test::near;
 
 namespace {
@@ -126,7 +127,7 @@ protected:
         l->_BatInvisibleManagerScript = manager;
         talk = tagged("ServiceTalk", tags::kServiceTalk, {})->addComponent<eng::Text>();
         talk->setText("Your Serve");
-        for (int layer : netband::kHitLayers) eng::Physics::ignoreLayerCollision(netband::kBallLayer, layer, false);
+        for (int layer : netband::kHitLayers) eng::Physics::ignoreLayerCollision(layers::kBall, layer, false);
         engine->frame();
         return l;
     }
@@ -174,7 +175,7 @@ TEST_F(PlayerServeC, ServesFromThePaddlesSideOntoTheCasesSpot) {
         EXPECT_EQ(talk->getText(), " ");
         // Collisions off: the paddle layer pairs, the checkers and the invisible-block manager.
         for (int layer : netband::kHitLayers)
-            EXPECT_TRUE(eng::Physics::getIgnoreLayerCollision(netband::kBallLayer, layer)) << layer;
+            EXPECT_TRUE(eng::Physics::getIgnoreLayerCollision(layers::kBall, layer)) << layer;
         EXPECT_FALSE(checker->enabled() || checkerP->enabled() || checkerWL->enabled());
         EXPECT_FALSE(manager->enabled());
         expectFlatServeOnto(c.side, c.landing);
@@ -196,7 +197,7 @@ TEST_F(PlayerServeC, InvisibleBlockManagerComesBackAfterPointSevenSecondsAndSwip
     EXPECT_FALSE(manager->enabled());
     while (eng::Time::time() < servedAt + 0.74f) engine->frame();
     EXPECT_TRUE(manager->enabled());
-    EXPECT_TRUE(eng::Physics::getIgnoreLayerCollision(netband::kBallLayer, netband::kPaddleLayer))
+    EXPECT_TRUE(eng::Physics::getIgnoreLayerCollision(layers::kBall, kPaddleHitLayer))
         << "the launcher does not restore the pairs";
     EXPECT_FALSE(checker->enabled());
 }

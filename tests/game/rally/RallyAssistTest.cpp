@@ -27,7 +27,7 @@ TEST_F(RallyAssist, NetBandSwitchesTheLayerPairAndKeepsItOnTheEdge) {
         SCOPED_TRACE(s.z);
         ball->transform().setPosition({0, 1, s.z});
         engine->runFrames(3);
-        EXPECT_EQ(eng::Physics::getIgnoreLayerCollision(netband::kPaddleLayer, netband::kBallLayer), s.ignoring);
+        EXPECT_EQ(eng::Physics::getIgnoreLayerCollision(netband::kBallLayer, netband::kPaddleLayer), s.ignoring);
     }
 }
 
