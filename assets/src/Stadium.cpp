@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "assets/Models.h"
@@ -55,6 +56,22 @@ Vec3 maxOf(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std
 
 void addBoxCorners(Mesh& m, Vec3 a, Vec3 b, Colour c) { append(m, makeBoxBetween(minOf(a, b), maxOf(a, b), c)); }
 
+// A box of the crowd without the faces no camera on the court sees: the back (facing `away`)
+// and the bottom (resting on the tier). Spectators are most of the stadium's triangles, and a
+// software rasteriser pays for every one, culled or not.
+void addSpectatorBox(Mesh& m, Vec3 a, Vec3 b, Colour c, Vec3 away) {
+    const Mesh box = makeBoxBetween(minOf(a, b), maxOf(a, b), c);
+    for (std::size_t q = 0; q + 3 < box.vertices.size(); q += 4) {
+        const Vertex& v = box.vertices[q];
+        const Vec3 n{v.nx, v.ny, v.nz};
+        if (dot(n, away) > 0.5f || n.y < -0.5f) continue;
+        Mesh face;
+        face.vertices.assign(box.vertices.begin() + static_cast<std::ptrdiff_t>(q), box.vertices.begin() + static_cast<std::ptrdiff_t>(q + 4));
+        face.indices = {0, 1, 2, 0, 2, 3};
+        append(m, face);
+    }
+}
+
 void addFloor(Mesh& m) {
     const auto quad = [&](float x0, float z0, float x1, float z1, Colour c) {
         addQuad(m, {x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, c);
@@ -83,7 +100,22 @@ void addStands(Mesh& m) {
     for (const Stand& s : kStands) {
         for (int k = 0; k < kTiers; ++k) {
             const float o0 = kTierDepth * static_cast<float>(k), o1 = o0 + kTierDepth;
-            addBoxCorners(m, standPoint(s, o0, 0, -s.halfLength), standPoint(s, o1, tierTop(k), s.halfLength), kConcrete);
+            // Each tier only from the step below it upwards, so the stand is not a pile of
+            // full-height boxes hiding each other (each hidden face is still rasterised); the
+            // ends are closed down to the floor.
+            const float below = k == 0 ? 0.0f : tierTop(k - 1);
+            addSpectatorBox(m, standPoint(s, o0, below, -s.halfLength), standPoint(s, o1, tierTop(k), s.halfLength), kConcrete,
+                            Vec3{0, 0, 0});
+            for (float end : {-1.0f, 1.0f}) {
+                if (below <= 0.0f) break;
+                const Vec3 a = standPoint(s, o0, 0, end * s.halfLength), b = standPoint(s, o1, 0, end * s.halfLength);
+                const Vec3 up{0, below, 0};
+                // Corners ordered so the face points away from the stand along its rows.
+                if (dot(cross(b - a, up), s.along * end) > 0)
+                    addQuad(m, a, b, b + up, a + up, kConcrete);
+                else
+                    addQuad(m, a, a + up, b + up, b, kConcrete);
+            }
             // Seat strip along the back of each tier.
             addBoxCorners(m, standPoint(s, o1 - 0.3f, tierTop(k), -s.halfLength),
                           standPoint(s, o1 - 0.05f, tierTop(k) + 0.12f, s.halfLength), kSeatStrip);
@@ -139,14 +171,16 @@ void addScoreboard(Mesh& m) {
 
 }  // namespace
 
+// Nearer parts first: drawn in this order, what they hide is rejected by the depth test
+// instead of being shaded and then painted over.
 Mesh makeStadiumShell() {
     Mesh m;
-    addFloor(m);
     addBoards(m);
     addStands(m);
-    addWalls(m);
-    addLightTowers(m);
     addScoreboard(m);
+    addLightTowers(m);
+    addFloor(m);
+    addWalls(m);
     return m;
 }
 
@@ -173,25 +207,26 @@ Mesh makeCrowd(std::uint64_t seed) {
                 const Colour skin = kSkins[rng.below(6)];
                 const Vec3 base = standPoint(s, out, y, along);
                 const Vec3 side = s.along * 0.17f, depth = s.out * 0.13f;
-                addBoxCorners(m, base - side - depth, base + side + depth + Vec3{0, torso, 0}, shirt);
+                addSpectatorBox(m, base - side - depth, base + side + depth + Vec3{0, torso, 0}, shirt, s.out);
                 const Vec3 neck = base + Vec3{0, torso, 0};
                 const float headSize = rng.range(0.17f, 0.21f);
                 const Vec3 hs{headSize * 0.5f, 0, headSize * 0.5f};
                 const bool hair = rng.chance(0.8);
-                addBoxCorners(m, neck - hs + Vec3{0, 0.02f, 0}, neck + hs + Vec3{0, headSize + 0.02f, 0},
-                              skin);
+                // With hair, the top of the head is a hair-coloured box of its own, so the
+                // hair shows from below the upper rows as well as from above.
+                const float faceTop = hair ? headSize * 0.75f : headSize;
+                addSpectatorBox(m, neck - hs + Vec3{0, 0.02f, 0}, neck + hs + Vec3{0, faceTop + 0.02f, 0}, skin, s.out);
                 if (hair) {
-                    // Hair as the back-top half of the head box, seen from the court.
-                    const Vec3 top = neck + Vec3{0, headSize * 0.75f + 0.02f, 0};
-                    addBoxCorners(m, top - s.along * (headSize * 0.52f) + s.out * (-headSize * 0.3f),
-                                  top + s.along * (headSize * 0.52f) + s.out * (headSize * 0.53f) + Vec3{0, headSize * 0.3f, 0},
-                                  kHair[rng.below(6)]);
+                    const Vec3 top = neck + Vec3{0, faceTop + 0.02f, 0};
+                    addSpectatorBox(m, top - s.along * (headSize * 0.52f) - s.out * (headSize * 0.52f),
+                                    top + s.along * (headSize * 0.52f) + s.out * (headSize * 0.53f) + Vec3{0, headSize * 0.3f, 0},
+                                    kHair[rng.below(6)], s.out);
                 }
                 if (rng.chance(0.1)) {
                     // A fan with raised arms.
                     for (float a : {-1.0f, 1.0f})
-                        addBoxCorners(m, neck + s.along * (0.14f * a) - s.out * 0.04f - Vec3{0, 0.08f, 0},
-                                      neck + s.along * (0.22f * a) + s.out * 0.04f + Vec3{0, 0.45f, 0}, shirt);
+                        addSpectatorBox(m, neck + s.along * (0.14f * a) - s.out * 0.04f - Vec3{0, 0.08f, 0},
+                                        neck + s.along * (0.22f * a) + s.out * 0.04f + Vec3{0, 0.45f, 0}, shirt, s.out);
                 }
             }
         }
@@ -200,8 +235,9 @@ Mesh makeCrowd(std::uint64_t seed) {
 }
 
 Mesh makeStadium(std::uint64_t seed) {
-    Mesh m = makeStadiumShell();
-    append(m, makeCrowd(seed));
+    // The crowd before the stands it sits on, for the same reason.
+    Mesh m = makeCrowd(seed);
+    append(m, makeStadiumShell());
     return m;
 }
 
