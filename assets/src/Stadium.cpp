@@ -59,12 +59,14 @@ void addBoxCorners(Mesh& m, Vec3 a, Vec3 b, Colour c) { append(m, makeBoxBetween
 // A box of the crowd without the faces no camera on the court sees: the back (facing `away`)
 // and the bottom (resting on the tier). Spectators are most of the stadium's triangles, and a
 // software rasteriser pays for every one, culled or not.
-void addSpectatorBox(Mesh& m, Vec3 a, Vec3 b, Colour c, Vec3 away) {
+// `outer` (or zero) is a side that also faces away: the one of a spectator far along the rows
+// that points further from the middle of the stand, where the cameras are.
+void addSpectatorBox(Mesh& m, Vec3 a, Vec3 b, Colour c, Vec3 away, Vec3 outer = {}) {
     const Mesh box = makeBoxBetween(minOf(a, b), maxOf(a, b), c);
     for (std::size_t q = 0; q + 3 < box.vertices.size(); q += 4) {
         const Vertex& v = box.vertices[q];
         const Vec3 n{v.nx, v.ny, v.nz};
-        if (dot(n, away) > 0.5f || n.y < -0.5f) continue;
+        if (dot(n, away) > 0.5f || dot(n, outer) > 0.5f || n.y < -0.5f) continue;
         Mesh face;
         face.vertices.assign(box.vertices.begin() + static_cast<std::ptrdiff_t>(q), box.vertices.begin() + static_cast<std::ptrdiff_t>(q + 4));
         face.indices = {0, 1, 2, 0, 2, 3};
@@ -207,7 +209,9 @@ Mesh makeCrowd(std::uint64_t seed) {
                 const Colour skin = kSkins[rng.below(6)];
                 const Vec3 base = standPoint(s, out, y, along);
                 const Vec3 side = s.along * 0.17f, depth = s.out * 0.13f;
-                addSpectatorBox(m, base - side - depth, base + side + depth + Vec3{0, torso, 0}, shirt, s.out);
+                constexpr float kBothSidesSeen = 2.5f;  // m from the middle of the stand
+                const Vec3 outer = std::abs(along) > kBothSidesSeen ? s.along * (along > 0 ? 1.0f : -1.0f) : Vec3{};
+                addSpectatorBox(m, base - side - depth, base + side + depth + Vec3{0, torso, 0}, shirt, s.out, outer);
                 const Vec3 neck = base + Vec3{0, torso, 0};
                 const float headSize = rng.range(0.17f, 0.21f);
                 const Vec3 hs{headSize * 0.5f, 0, headSize * 0.5f};
@@ -215,18 +219,18 @@ Mesh makeCrowd(std::uint64_t seed) {
                 // With hair, the top of the head is a hair-coloured box of its own, so the
                 // hair shows from below the upper rows as well as from above.
                 const float faceTop = hair ? headSize * 0.75f : headSize;
-                addSpectatorBox(m, neck - hs + Vec3{0, 0.02f, 0}, neck + hs + Vec3{0, faceTop + 0.02f, 0}, skin, s.out);
+                addSpectatorBox(m, neck - hs + Vec3{0, 0.02f, 0}, neck + hs + Vec3{0, faceTop + 0.02f, 0}, skin, s.out, outer);
                 if (hair) {
                     const Vec3 top = neck + Vec3{0, faceTop + 0.02f, 0};
                     addSpectatorBox(m, top - s.along * (headSize * 0.52f) - s.out * (headSize * 0.52f),
                                     top + s.along * (headSize * 0.52f) + s.out * (headSize * 0.53f) + Vec3{0, headSize * 0.3f, 0},
-                                    kHair[rng.below(6)], s.out);
+                                    kHair[rng.below(6)], s.out, outer);
                 }
                 if (rng.chance(0.1)) {
                     // A fan with raised arms.
                     for (float a : {-1.0f, 1.0f})
                         addSpectatorBox(m, neck + s.along * (0.14f * a) - s.out * 0.04f - Vec3{0, 0.08f, 0},
-                                        neck + s.along * (0.22f * a) + s.out * 0.04f + Vec3{0, 0.45f, 0}, shirt, s.out);
+                                        neck + s.along * (0.22f * a) + s.out * 0.04f + Vec3{0, 0.45f, 0}, shirt, s.out, outer);
                 }
             }
         }
