@@ -73,7 +73,9 @@ void AutoplayBot::pump(eng::Input& in) {
     eng::Camera* cam = eng::Camera::main();
     eng::GameObject* ball = eng::GameObject::findWithTag(tags::kPingPongBall);
     if (!cam || !ball) {
-        betweenRallies(in);
+        // A ball under another tag (the opponent's miss, the net band) is still in play: wait
+        // for it to end, as a player would, before asking for the next serve.
+        if (!anyBallInPlay()) betweenRallies(in);
         return;
     }
     eng::GameObject* holder = eng::GameObject::findWithTag(tags::kPlayerBatHolder);

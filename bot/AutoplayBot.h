@@ -48,6 +48,7 @@ private:
     void betweenRallies(eng::Input& in);
     bool playerServeArmed() const;
     bool matchManaged() const;
+    static bool anyBallInPlay();
     float uniform();
     float gaussian();
     eng::Vec2 clampToScreen(eng::Vec2 p) const;

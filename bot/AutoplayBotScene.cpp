@@ -22,6 +22,12 @@ bool AutoplayBot::playerServeArmed() const {
     return false;
 }
 
+bool AutoplayBot::anyBallInPlay() {
+    for (const char* tag : {tags::kPingPongBall, tags::kPingPongBallP, tags::kPingPongBallDub, tags::kPingPongBypass})
+        if (eng::GameObject::findWithTag(tag)) return true;
+    return false;
+}
+
 bool AutoplayBot::matchManaged() const { return eng::GameObject::findWithTag(tags::kPlayOutManager) != nullptr; }
 
 }  // namespace bot

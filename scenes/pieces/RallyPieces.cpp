@@ -274,6 +274,9 @@ void createServeLaunchers(eng::Scene& scene) {
         l->LandingSpot = aiLanding;
         l->BatAIpos = batAIRef;
     }
+    // One serve type at a time answers the double tap (the serve-type switches flip them); the
+    // match manager calls either by name.
+    b->setEnabled(false);
 
     eng::GameObject* batMeRef = scene.createGameObject("BatMePos");
     batMeRef->transform().setPosition({0.1f, 1.2f, -1.9f});
