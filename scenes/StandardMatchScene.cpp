@@ -3,13 +3,15 @@
 // Recipe: the stadium court and the match camera; the scene-kind marker (a career match); the
 // depth markers; the managers the rally finds by tag; the score board; aim points and serve
 // cubes; the player's paddle with its blocks and maneuver plane; the opponent with its return
-// plane; the serve launchers; one event system for the buttons.
+// plane; the serve launchers; the match flow (manager, ready button, camera descent and zoom,
+// result panels, control modes, stroke labels); one event system for the buttons.
 #include "engine/ui/Ui.h"
 #include "game/core/Ball_Checker_If_Null.h"
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/RallyPieces.h"
 
 namespace {
@@ -21,11 +23,12 @@ void buildStandardMatch(eng::Scene& scene) {
     createSceneKindMarker(scene)->Career_Scene = true;
     createDepthMarkers(scene);
     createRallyManagers(scene);
-    createScoreBoard(scene);
+    eng::GameObject* board = createScoreBoard(scene);
     createAimPointsAndServeCubes(scene);
     createPlayerPaddle(scene);
     createOpponent(scene);
     createServeLaunchers(scene);
+    createMatchFlow(scene, *board);
     eng::ui::createEventSystem();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/core/RunReport.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
@@ -275,9 +276,15 @@ void Play_Out_Manager::gameWon(bool byPlayer) {
     if (can_update_match_score) {
         int& games = byPlayer ? My_match_score : AI_match_score;
         ++games;
+        eng::RunReport::append("gameScoresPlayer", myScore());
+        eng::RunReport::append("gameScoresOpponent", aiScore());
         match_score_updating();
         if (games <= 1) startRoutine(reset_for_another_game());
         if (games == 2) {
+            eng::RunReport::set("gamesPlayer", My_match_score);
+            eng::RunReport::set("gamesOpponent", AI_match_score);
+            eng::RunReport::setText("winner", byPlayer ? "player" : "opponent");
+            eng::RunReport::markDone("match decided");
             setServiceText(kCleared);
             startRoutine(byPlayer ? TurnOnVictoryPanel() : TurnOnLostPanel());
             if (_InputControls4StadiumV) _InputControls4StadiumV->setEnabled(false);

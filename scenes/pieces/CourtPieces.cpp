@@ -1,10 +1,14 @@
 #include "scenes/pieces/CourtPieces.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/CourtFrame.h"
 #include "game/core/Names.h"
+#include "game/core/Pong_Sound.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "scenes/AssetResources.h"
 
@@ -38,6 +42,11 @@ void createCourt(eng::Scene& scene) {
     // A 4 cm slab whose top face is the playing surface.
     solidBox(*table, {0, court::kTableTopY - 0.02f, 0}, {2 * court::kTableHalfWidth, 0.04f, 2 * court::kTableHalfLength},
              kTableBounciness, 0.3f);
+    // The bounce sound, which also remembers where the ball last touched the table.
+    auto* bounce = table->addComponent<eng::AudioSource>();
+    bounce->setClip(eng::Resources::loadShared<eng::AudioClip>("Sounds/TableBounce"));
+    bounce->setPlayOnAwake(false);
+    table->addComponent<Pong_Sound>()->PongSound = bounce;
 
     eng::GameObject* net = scene.createGameObject("Net");
     net->addComponent<eng::MeshRenderer>()->setMesh(meshes::kNet);
