@@ -23,7 +23,10 @@ void OpponentServeLauncherBase::serve(const eng::Vec3& landing, PlaneOff planeOf
 }
 
 bool OpponentServeLauncherBase::noBallInPlay(bool alsoPassthrough) {
-    if (eng::GameObject::findWithTag(tags::kPingPongBall)) return false;
+    // A rally ball under its other tags (the opponent's miss, the net band) is still in play: a
+    // serve now would put a second ball on the table.
+    for (const char* tag : {tags::kPingPongBall, tags::kPingPongBypass, tags::kPingPongBallDub})
+        if (eng::GameObject::findWithTag(tag)) return false;
     return !alsoPassthrough || !eng::GameObject::findWithTag(tags::kPingPongBallPassthrough);
 }
 

@@ -159,6 +159,8 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     lostWords->setEnabled(false);
     lostWords->gameObject().addComponent<TouchLostWords>()->panelLost = lostPanel;
 
+    // In a match the manager calls the serves; taps must not serve for the opponent out of turn.
+    launchers->getComponent<BallLaunchEmptyA>()->setEnabled(false);
     manager->_BallLaunchEmptyA_Script = launchers->getComponent<BallLaunchEmptyA>();
     manager->_BallLaunchEmptyB_Script = launchers->getComponent<BallLaunchEmptyB>();
     manager->_BallLaunchEmptyMeC_Script = scene.findObjectOfType<BallLaunchEmptyMeC>(true);

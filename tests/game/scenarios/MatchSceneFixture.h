@@ -16,6 +16,8 @@
 #include "game/core/Names.h"
 #include "game/match/Scoring.h"
 #include "game/match/ScoringAI.h"
+#include "game/player/InputControls4StadiumV.h"
+#include "game/practice/BallLaunchEmptyA.h"
 
 namespace scenario {
 
@@ -56,6 +58,16 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
+    /// Rallies without the match around them: no manager, the paddle live at once, and the
+    /// opponent serving on the bot's double tap.
+    void rallyOnly() {
+        if (eng::GameObject* manager = eng::GameObject::findWithTag(tags::kPlayOutManager)) manager->setActive(false);
+        if (eng::GameObject* holder = eng::GameObject::findWithTag(tags::kPlayerBatHolder))
+            holder->getComponent<InputControls4StadiumV>()->setEnabled(true);
+        if (eng::GameObject* launchers = eng::GameObject::find(objects::kBallLaunchEmpty))
+            launchers->getComponent<BallLaunchEmptyA>()->setEnabled(true);
+    }
+
     int totalPoints() const {
         int total = 0;
         if (auto* go = eng::GameObject::findWithTag(tags::kMyScoreText))
@@ -77,6 +89,7 @@ protected:
     void step() {
         engine->frame();
         maxBallsAtOnce = std::max(maxBallsAtOnce, static_cast<int>(ballsInPlay().size()));
+
         if (tracking && !current.get()) finishRally();
         if (!tracking) {
             eng::GameObject* ball = eng::GameObject::findWithTag(tags::kPingPongBall);

@@ -16,6 +16,7 @@ class RallyScenario : public MatchScene {};
 TEST_F(RallyScenario, TwoHundredRalliesEndCleanlyAndTheBotReturnsMostBalls) {
     eng::RunReport::clear();
     start(scenes::kStandardMatch, 1.0f, 11);
+    rallyOnly();
     runUntilRallies(200, 3600);
     ASSERT_GE(rallies.size(), 200u) << "rallies stalled";
     EXPECT_EQ(maxBallsAtOnce, 1) << "one live ball at a time";
@@ -53,6 +54,7 @@ TEST_F(RallyScenario, TwoHundredRalliesEndCleanlyAndTheBotReturnsMostBalls) {
 
 TEST_F(RallyScenario, ThePlayersServeBySwipeLandsOnTheOpponentsHalf) {
     start(scenes::kStandardMatch, 1.0f, 5);
+    rallyOnly();
     auto* launcher = engine->scene().findObjectOfType<BallLaunchEmptyMeC>();
     ASSERT_NE(launcher, nullptr);
     // Only the player serves here: the opponent's launcher would answer the bot's taps too.
@@ -85,6 +87,7 @@ namespace {
 
 TEST_F(RallyScenario, AWeakBotLosesPoints) {
     start(scenes::kStandardMatch, 0.2f, 21);
+    rallyOnly();
     runUntilRallies(60, 1800);
     ASSERT_GE(rallies.size(), 60u);
     int returns = 0, incoming = 0;
