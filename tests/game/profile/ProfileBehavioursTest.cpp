@@ -64,7 +64,8 @@ TEST_F(ProfileBehaviours, ResetKeyClearsProgressButKeepsTheClaimDate) {
     engine->input().keyUp(eng::Key::R);
     engine->frame();
 
-    for (Player* seen : {p, nextScene()}) {  // live and as the next scene loads it
+    // Live, then as the next scene loads it (which deletes the live holder, so one at a time).
+    auto expectCleared = [](Player* seen) {
         for (const PlayerData::Field& f : PlayerData::fields()) {
             SCOPED_TRACE(f.name);
             const std::string name = f.name;
@@ -76,7 +77,9 @@ TEST_F(ProfileBehaviours, ResetKeyClearsProgressButKeepsTheClaimDate) {
             else if (name == "claimedTime") EXPECT_EQ(seen->claimedTime, 77);
             else EXPECT_EQ(seen->*f.liveInt, 0);
         }
-    }
+    };
+    expectCleared(p);
+    expectCleared(nextScene());
 }
 
 TEST_F(ProfileBehaviours, LaunchCounterCountsOneStartThatReachesTheMenu) {
