@@ -39,7 +39,9 @@
 #include "game/practice/BallLaunchEmptyA.h"
 #include "game/practice/BallLaunchEmptyB.h"
 #include "game/practice/BallLaunchEmptyMeC.h"
+#include "game/practice/Empty_Start_Prac_Manager.h"
 #include "game/profile/Player.h"
+#include "game/ui/TextFollowsImage.h"
 #include "game/ui/ModifyStaticScriptVariable2.h"
 #include "game/ui/SceneChange.h"
 #include "game/ui/startuptimer.h"
@@ -48,6 +50,9 @@
 namespace scenes::pieces {
 
 namespace {
+
+/// Layout units of the 1920x1080 reference.
+constexpr eng::Vec2 kReadyPromptAt{0, -160};
 
 eng::Image* image(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
                   eng::Color color = eng::Color::white()) {
@@ -73,6 +78,16 @@ eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng:
     auto* b = bg->gameObject().addComponent<eng::Button>();
     text(bg->transform(), "Text", {}, size, 40, caption);
     return b;
+}
+
+/// Result words: the manager shows them by enabling their image, so the words follow it.
+eng::Image* resultWords(eng::Transform& canvas, const char* name, const char* tag, const char* sprite, const char* words) {
+    eng::Image* img = image(canvas, name, {0, 120}, {900, 220}, sprite);
+    img->gameObject().setTag(tag);
+    eng::Text* caption = text(img->transform(), "Text", {}, {900, 220}, 120, words);
+    caption->gameObject().addComponent<TextFollowsImage>()->image = img;
+    img->setEnabled(false);
+    return img;
 }
 
 /// A full-screen result panel with its words, the result line and the way home.
@@ -118,15 +133,23 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     // Service line and the ready button with its prompt.
     eng::Text* service = text(ui, "Service_Talk", {0, -300}, {1400, 90}, 44, "");
     service->gameObject().setTag(tags::kServiceTalk);
-    eng::Button* ready = button(ui, tags::kBttnRdy, {0, -430}, {420, 140}, "Ready");
+    // The animated prompt is what the player sees; the button is a clear tap area over it, so
+    // nothing is left covering the paddle while the button is off during a rally.
+    eng::Image* readyArea = image(ui, tags::kBttnRdy, kReadyPromptAt, {680, 220}, "Sprites/Button_Green", eng::Color::clear());
+    auto* ready = readyArea->gameObject().addComponent<eng::Button>();
     ready->gameObject().setTag(tags::kBttnRdy);
     auto* readied = ready->gameObject().addComponent<Readied>();
     readied->playOutManager_Script = manager;
     ready->onClick.addCall(readied, "BeReady");
     ready->setEnabled(false);
-    auto* readyImageAnim = image(ui, "ReadyImage", {0, -160}, {520, 120}, "Sprites/Button_Orange")->gameObject().addComponent<eng::Animator>();
+    // Drawn over the tap area but letting the taps through to it.
+    eng::Image* readyImage = image(ui, "ReadyImage", kReadyPromptAt, {520, 120}, "Sprites/Button_Orange");
+    readyImage->raycastTarget = false;
+    auto* readyImageAnim = readyImage->gameObject().addComponent<eng::Animator>();
     readyImageAnim->setController(CameraAnimations::readyImage());
-    auto* readyTextAnim = text(ui, "ReadyText", {0, -160}, {520, 120}, 50, "Tap Ready")->gameObject().addComponent<eng::Animator>();
+    eng::Text* readyText = text(ui, "ReadyText", kReadyPromptAt, {520, 120}, 50, "Tap Ready");
+    readyText->raycastTarget = false;
+    auto* readyTextAnim = readyText->gameObject().addComponent<eng::Animator>();
     readyTextAnim->setController(CameraAnimations::readyText());
 
     // The serve indicator glides between the two score panels; game balls count games won.
@@ -146,17 +169,11 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     // Result words and panels.
     eng::GameObject* victoryPanel = resultPanel(ui, "Panel_Victory", "VICTORY", eng::Color::rgb8(20, 90, 40, 235));
     eng::GameObject* lostPanel = resultPanel(ui, "Panel_Lost", "DEFEAT", eng::Color::rgb8(90, 20, 20, 235));
-    eng::Image* victoryWords = image(ui, "VictoryWords", {0, 120}, {900, 220}, "Sprites/Button_Yellow");
-    victoryWords->gameObject().setTag(tags::kVictory);
-    text(victoryWords->transform(), "Text", {}, {900, 220}, 120, "YOU WIN!");
-    victoryWords->setEnabled(false);
+    eng::Image* victoryWords = resultWords(ui, "VictoryWords", tags::kVictory, "Sprites/Button_Yellow", "YOU WIN!");
     auto* vw = victoryWords->gameObject().addComponent<TouchVictoryWords>();
     vw->panelVictory = victoryPanel;
     vw->_playerScript = scene.findWithTag(tags::kSaving)->getComponent<Player>();
-    eng::Image* lostWords = image(ui, "LostWords", {0, 120}, {900, 220}, "Sprites/Button_Red");
-    lostWords->gameObject().setTag(tags::kLost);
-    text(lostWords->transform(), "Text", {}, {900, 220}, 120, "YOU LOSE");
-    lostWords->setEnabled(false);
+    eng::Image* lostWords = resultWords(ui, "LostWords", tags::kLost, "Sprites/Button_Red", "YOU LOSE");
     lostWords->gameObject().addComponent<TouchLostWords>()->panelLost = lostPanel;
 
     // In a match the manager calls the serves; taps must not serve for the opponent out of turn.
@@ -194,6 +211,26 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     descent->_InputControls4StadiumV = input;
     descent->_gameText = texts;
     scene.createGameObject("StaticScriptMarker")->addComponent<ModifyStaticScriptVariable2>();
+
+    // The start banner slides through the centre, a 3-2-1 countdown follows, then the
+    // opponent's serve launchers come alive.
+    eng::Image* banner = image(ui, "StartBanner", {-1400, 120}, {1000, 180}, "Sprites/Banner_Sponsor");
+    text(banner->transform(), "Text", {}, {1000, 180}, 90, "MATCH START");
+    auto* start = managerObject->addComponent<Empty_Start_Prac_Manager>();
+    start->pracStartCanvasImage = &banner->gameObject();
+    start->CenterPos = &text(ui, "BannerCentre", {0, 120}, {10, 10}, 10, "")->gameObject();
+    start->BannerEndPos = &text(ui, "BannerEnd", {1400, 120}, {10, 10}, 10, "")->gameObject();
+    eng::GameObject* digits[3];
+    const char* words[3] = {"3", "2", "1"};
+    for (int i = 0; i < 3; ++i) {
+        digits[i] = &text(ui, words[i], {0, 120}, {300, 300}, 220, words[i])->gameObject();
+        digits[i]->setActive(false);
+    }
+    start->_Three = digits[0];
+    start->_Two = digits[1];
+    start->_One = digits[2];
+    start->BallLaunchEmptyAI = launchers;
+    launchers->setActive(false);
 
     // Control modes: the pause menu's three mode buttons (automatic by default), re-applied from
     // the stored choice at the start; the game speed from the profile.
@@ -240,6 +277,10 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     detector->TopSpin_label = &text(ui, "TopSpinLabel", {0, 80}, {600, 90}, 54, "Topspin!")->gameObject();
     detector->Step_Around_FH_label = &text(ui, "StepAroundLabel", {0, 80}, {700, 90}, 54, "Step-around forehand!")->gameObject();
     detector->DropShot_label = &text(ui, "DropShotLabel", {0, 80}, {600, 90}, 54, "Drop shot!")->gameObject();
+    // The labels float up only after their stroke; a topspin label left on would keep the
+    // topspin flag lit for the whole match.
+    for (eng::GameObject* label : {detector->TopSpin_label.get(), detector->Step_Around_FH_label.get(), detector->DropShot_label.get()})
+        label->setActive(false);
 }
 
 }  // namespace scenes::pieces
