@@ -64,8 +64,10 @@ protected:
         if (eng::GameObject* manager = eng::GameObject::findWithTag(tags::kPlayOutManager)) manager->setActive(false);
         if (eng::GameObject* holder = eng::GameObject::findWithTag(tags::kPlayerBatHolder))
             holder->getComponent<InputControls4StadiumV>()->setEnabled(true);
-        if (eng::GameObject* launchers = eng::GameObject::find(objects::kBallLaunchEmpty))
+        if (eng::GameObject* launchers = engine->scene().find(objects::kBallLaunchEmpty, true)) {
+            launchers->setActive(true);
             launchers->getComponent<BallLaunchEmptyA>()->setEnabled(true);
+        }
     }
 
     int totalPoints() const {
