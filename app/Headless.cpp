@@ -33,33 +33,44 @@ std::string defaultScene() {
     return scenes::kEngineCheck;
 }
 
-int runHeadless(const RunOptions& o) {
+eng::EngineConfig engineConfig(const RunOptions& o, bool headless, bool fixedClock) {
     eng::EngineConfig cfg;
-    cfg.fixedFrameDelta = 1.0 / 60.0;
+    cfg.fixedFrameDelta = fixedClock ? 1.0 / 60.0 : 0.0;
     cfg.seed = o.seed;
     cfg.dataDir = o.dataDir;
     cfg.screenWidth = o.width;
     cfg.screenHeight = o.height;
-    cfg.headless = true;
-    eng::Engine engine(cfg);
+    cfg.headless = headless;
+    return cfg;
+}
+
+std::string resolveScene(const RunOptions& o) {
+    std::string scene = o.scene.empty() ? defaultScene() : o.scene;
+    if (eng::SceneRegistry::has(scene)) return scene;
+    std::fprintf(stderr, "tt-stadium: no scene named \"%s\". Scenes:\n", scene.c_str());
+    for (const auto& n : eng::SceneRegistry::names()) std::fprintf(stderr, "  %s\n", n.c_str());
+    return {};
+}
+
+bool attachAutoplay(eng::Engine& engine, const RunOptions& o, std::unique_ptr<eng::InputSource>& bot) {
+    if (!o.autoplay) return true;
+    bot = makeAutoplay(o.autoplaySkill, o.seed);
+    if (!bot) {
+        std::fprintf(stderr, "tt-stadium: --autoplay is not available in this build\n");
+        return false;
+    }
+    engine.input().addSource(bot.get());
+    return true;
+}
+
+int runHeadless(const RunOptions& o) {
+    eng::Engine engine(engineConfig(o, true, true));
     eng::RunReport::clear();
     applyLanguage(o.lang);
-
-    std::string scene = o.scene.empty() ? defaultScene() : o.scene;
-    if (!eng::SceneRegistry::has(scene)) {
-        std::fprintf(stderr, "tt-stadium: no scene named \"%s\". Scenes:\n", scene.c_str());
-        for (const auto& n : eng::SceneRegistry::names()) std::fprintf(stderr, "  %s\n", n.c_str());
-        return 2;
-    }
+    const std::string scene = resolveScene(o);
+    if (scene.empty()) return 2;
     std::unique_ptr<eng::InputSource> bot;
-    if (o.autoplay) {
-        bot = makeAutoplay(o.autoplaySkill, o.seed);
-        if (!bot) {
-            std::fprintf(stderr, "tt-stadium: --autoplay is not available in this build\n");
-            return 2;
-        }
-        engine.input().addSource(bot.get());
-    }
+    if (!attachAutoplay(engine, o, bot)) return 2;
     engine.loadSceneNow(scene);
 
     std::vector<double> frameMicros;

@@ -15,25 +15,13 @@ namespace app {
 
 int runWindowed(const RunOptions& o) {
     const bool screenshot = !o.screenshotPath.empty();
-    eng::EngineConfig cfg;
     // A screenshot run steps a fixed 1/60 s per frame so the picture at --at is reproducible
     // however fast the machine draws.
-    cfg.fixedFrameDelta = screenshot ? 1.0 / 60.0 : 0.0;
-    cfg.seed = o.seed;
-    cfg.dataDir = o.dataDir;
-    cfg.screenWidth = o.width;
-    cfg.screenHeight = o.height;
-    cfg.headless = false;
-    eng::Engine engine(cfg);
+    eng::Engine engine(engineConfig(o, false, screenshot));
     scenes::registerAssetResources();
     applyLanguage(o.lang);
-
-    std::string scene = o.scene.empty() ? defaultScene() : o.scene;
-    if (!eng::SceneRegistry::has(scene)) {
-        std::fprintf(stderr, "tt-stadium: no scene named \"%s\". Scenes:\n", scene.c_str());
-        for (const auto& n : eng::SceneRegistry::names()) std::fprintf(stderr, "  %s\n", n.c_str());
-        return 2;
-    }
+    const std::string scene = resolveScene(o);
+    if (scene.empty()) return 2;
 
     eng::DesktopRunConfig run;
     run.window.width = o.width;
@@ -47,14 +35,7 @@ int runWindowed(const RunOptions& o) {
     }
 
     std::unique_ptr<eng::InputSource> bot;
-    if (o.autoplay) {
-        bot = makeAutoplay(o.autoplaySkill, o.seed);
-        if (!bot) {
-            std::fprintf(stderr, "tt-stadium: --autoplay is not available in this build\n");
-            return 2;
-        }
-        engine.input().addSource(bot.get());
-    }
+    if (!attachAutoplay(engine, o, bot)) return 2;
     engine.loadSceneNow(scene);
 
     int code = 0;
