@@ -133,9 +133,11 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     // Service line and the ready button with its prompt.
     eng::Text* service = text(ui, "Service_Talk", {0, -300}, {1400, 90}, 44, "");
     service->gameObject().setTag(tags::kServiceTalk);
-    // The animated prompt is what the player sees; the button is a clear tap area over it, so
-    // nothing is left covering the paddle while the button is off during a rally.
-    eng::Image* readyArea = image(ui, tags::kBttnRdy, kReadyPromptAt, {680, 220}, "Sprites/Button_Green", eng::Color::clear());
+    // "Tap screen": the button is a clear full-screen tap area under the later overlays (the
+    // result panels stay on top of it); the animated prompt is what the player sees, so nothing
+    // is left covering the paddle while the button is off during a rally. Touches over it still
+    // reach the game.
+    eng::Image* readyArea = image(ui, tags::kBttnRdy, {}, {1920, 1080}, "Sprites/Button_Green", eng::Color::clear());
     auto* ready = readyArea->gameObject().addComponent<eng::Button>();
     ready->gameObject().setTag(tags::kBttnRdy);
     auto* readied = ready->gameObject().addComponent<Readied>();
