@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/BallNeighbours.h"
 #include "game/core/Ball_Checker_If_Null.h"
 #include "game/core/Names.h"
 #include "game/core/PingPong_Location.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "game/practice/HitCountDisplay.h"
+#include "game/profile/Player.h"
 
 namespace ballrules {
 
@@ -62,10 +62,8 @@ void awardPoint(PointTo winner, bool flourish, eng::GameObject* ballNullManager)
 
 void restoreGameSpeed() {
     int speed = 0;
-#if TT_HAS_PLAYER_PROFILE
     if (eng::GameObject* saving = eng::GameObject::findWithTag(tags::kSaving))
         if (auto* player = saving->getComponent<Player>()) speed = player->speed;
-#endif
     switch (speed) {
         case 0: eng::Time::setTimeScale(1.0f); break;
         case 1: eng::Time::setTimeScale(0.9f); break;

@@ -1,7 +1,7 @@
 #include "game/core/Ball_Checker_If_Null.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/BallNeighbours.h"
+#include "game/camera/AutoCam.h"
 #include "game/core/Names.h"
 
 Ball_Checker_If_Null::Ball_Checker_If_Null() {
@@ -10,10 +10,8 @@ Ball_Checker_If_Null::Ball_Checker_If_Null() {
 }
 
 void Ball_Checker_If_Null::awake() {
-#if TT_HAS_AUTO_CAM
     if (eng::GameObject* holder = eng::GameObject::findWithTag(tags::kCameraHolder))
         _AutoCam = holder->getComponent<AutoCam>();
-#endif
 }
 
 void Ball_Checker_If_Null::notify_AutoCam_E7() { setCenteringSpeed(kScoredCentering); }
@@ -22,7 +20,5 @@ void Ball_Checker_If_Null::notify_AutoCam_E7_Two() { setCenteringSpeed(kNewBallC
 
 void Ball_Checker_If_Null::setCenteringSpeed(float speed) {
     requested_ = speed;
-#if TT_HAS_AUTO_CAM
-    if (auto* cam = dynamic_cast<AutoCam*>(_AutoCam.get())) cam->_centeringSpeed = speed;
-#endif
+    if (AutoCam* cam = _AutoCam.get()) cam->_centeringSpeed = speed;
 }

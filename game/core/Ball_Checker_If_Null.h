@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
+class AutoCam;
+
 /// On the object tagged "BallNullManager": tells the match camera how fast to re-centre when
 /// a ball is scored (fast) or a new ball appears (gently).
 class Ball_Checker_If_Null : public eng::Behaviour {
 public:
     /// The match camera's `AutoCam` on "CameraHolder", found on creation.
-    eng::Ref<eng::Behaviour> _AutoCam;
+    eng::Ref<AutoCam> _AutoCam;
 
     /// Camera centring speeds.
     static constexpr float kScoredCentering = 10.0f;

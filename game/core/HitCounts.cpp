@@ -3,8 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/BallNeighbours.h"
 #include "game/core/Names.h"
+#include "game/player/BatMe_Trigger_III.h"
+#include "game/player/BatMe_Trigger_III_WL.h"
 #include "game/practice/HitCountDisplay.h"
 
 void HitCounts::awake() {
@@ -21,12 +22,7 @@ void HitCounts::onTriggerEnter(eng::Collider& other) {
 }
 
 bool HitCounts::hitTriggerArmed(const eng::GameObject& paddle) {
-#if TT_HAS_BAT_ME_TRIGGERS
     auto* rally = paddle.getComponent<BatMe_Trigger_III>();
     auto* rallyWL = paddle.getComponent<BatMe_Trigger_III_WL>();
     return (rally && rally->isAllowedToTrigger) || (rallyWL && rallyWL->isAllowedToTrigger);
-#else
-    (void)paddle;
-#endif
-    return false;
 }

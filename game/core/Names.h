@@ -88,6 +88,10 @@ inline constexpr const char* kAddToAIScore = "addToAIScore";
 inline constexpr const char* kScoringColourChange = "scoring_Colour_Change";
 inline constexpr const char* kPlayScoringSound = "play_scoring_sound";
 inline constexpr const char* kOffPlaneAICol = "offPlaneAICol";
+/// Tips button ("ButtonTips"): `setColor(int)` writes its `Color`; `remindIfTipsOn` shows the
+/// touch reminder when its `Color` is 1.
+inline constexpr const char* kSetTipsColor = "setColor";
+inline constexpr const char* kRemindIfTipsOn = "remindIfTipsOn";
 }  // namespace messages
 
 /// Resource paths of the ball template.

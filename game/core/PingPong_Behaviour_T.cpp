@@ -7,15 +7,7 @@
 #include "game/camera/AutoCam.h"
 #include "game/core/CourtFrame.h"
 #include "game/core/Names.h"
-
-// The stroke detector's topspin steers the forehand and backhand angles; until the detector
-// is part of the build those returns count as without topspin.
-#if __has_include("game/player/PlayerBehaviourDetector.h")
 #include "game/player/PlayerBehaviourDetector.h"
-#define TT_SHOTS_HAVE_STROKE_DETECTOR 1
-#else
-#define TT_SHOTS_HAVE_STROKE_DETECTOR 0
-#endif
 
 using eng::Vec3;
 
@@ -101,14 +93,9 @@ float PingPong_Behaviour_T::returnAngleFor(const PlaneAI_Trigger_III& plane, boo
 }
 
 bool PingPong_Behaviour_T::playerTopSpin(std::string_view op) const {
-#if TT_SHOTS_HAVE_STROKE_DETECTOR
     eng::GameObject* det = findTagged(tags::kPlayerBehaviourDetector, op);
     auto* detector = det ? det->getComponent<PlayerBehaviourDetector>() : nullptr;
     return detector && detector->TopSpin;
-#else
-    (void)op;
-    return false;
-#endif
 }
 
 void PingPong_Behaviour_T::LaunchToMS() {

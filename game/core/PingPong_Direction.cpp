@@ -6,11 +6,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/BallNeighbours.h"
 #include "game/core/BallRallyRules.h"
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "game/core/slowMoMod.h"
+#include "game/player/PlayerBehaviourDetector.h"
 #include "game/practice/HitCountDisplay.h"
 
 namespace {
@@ -25,12 +25,11 @@ constexpr float kReturnVolumeOverTable = 0.005f;
 constexpr float kReturnVolumeBehindEnd = 0.05f;
 constexpr float kTopSpinPitch = 0.2f;
 
-bool tipsButtonOn() {
-#if TT_HAS_TIPS_BUTTON
-    if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kButtonTips))
-        if (auto* tips = go->getComponent<colourChangeTiips>()) return tips->Color == 1;
-#endif
-    return false;
+/// The tips button keeps its own colour state, so it is the one to decide: it shows the
+/// reminder when its `Color` is 1. No tips button, no reminder.
+void remindIfTipsOn() {
+    if (eng::GameObject* tips = eng::GameObject::findWithTag(tags::kButtonTips))
+        tips->sendMessage(messages::kRemindIfTipsOn);
 }
 }  // namespace
 
@@ -42,11 +41,9 @@ void PingPong_Direction::awake() {
     _planeAI = eng::GameObject::findWithTag(tags::kPlaneAI);
     _HitCounterScriptHolder = eng::GameObject::findWithTag(tags::kHitCountDisplay);
     _BatMeHolder = eng::GameObject::findWithTag(tags::kPlayerBatHolder);
-#if TT_HAS_STROKE_DETECTOR
     if (ballrules::anyModeFlag(_What_Scene_Is_This.get()))
         if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kPlayerBehaviourDetector))
             _PlayerBehaviourDetector = go->getComponent<PlayerBehaviourDetector>();
-#endif
     if (eng::Time::timeScale() > kSlowMotionScale) timeScaling = eng::Time::timeScale();
 }
 
@@ -73,7 +70,7 @@ void PingPong_Direction::updateReminder(float vz) {
         _towards_Me = true;
         const std::string& scene = eng::SceneManager::activeSceneName();
         if (eng::Input::getTouchCount() == 0) {
-            if (scene != scenes::kP1 && scene != scenes::kPBH && tipsButtonOn()) ballrules::setTouchReminder(true);
+            if (scene != scenes::kP1 && scene != scenes::kPBH) remindIfTipsOn();
         } else {
             ballrules::setTouchReminder(false);
         }
@@ -97,21 +94,16 @@ void PingPong_Direction::classifyStroke(float ballZ) {
     if (!ballrules::anyModeFlag(_What_Scene_Is_This.get())) return;
     eng::AudioSource* source = _audioSource.get();
     bool topSpin = false, blockOnBounce = false;
-#if TT_HAS_STROKE_DETECTOR
-    auto* detector = dynamic_cast<PlayerBehaviourDetector*>(_PlayerBehaviourDetector.get());
-#endif
+    PlayerBehaviourDetector* detector = _PlayerBehaviourDetector.get();
     if (ballZ > kBehindEndZ) {
-#if TT_HAS_STROKE_DETECTOR
         if (detector && detector->_BatFollowsBall && detector->_BatFollowsBall->AnticipatedPos.z < kDropShotAnticipatedZ)
             detector->DropShot = true;
-#endif
         if (source) {
             source->setPitch(1.0f);
             source->setVolume(kReturnVolumeOverTable);
         }
         return;
     }
-#if TT_HAS_STROKE_DETECTOR
     if (detector) {
         detector->_BallCollisionPos = transform().position();
         detector->TopspinCheck();
@@ -120,7 +112,6 @@ void PingPong_Direction::classifyStroke(float ballZ) {
         topSpin = detector->TopSpin;
         blockOnBounce = detector->BlockOnBounce;
     }
-#endif
     if (source) {
         // A block on the bounce sounds like a plain return even when it also counted as topspin.
         source->setPitch(topSpin && !blockOnBounce ? kTopSpinPitch : 1.0f);

@@ -10,6 +10,7 @@ class AudioClip;
 class AudioSource;
 class Rigidbody;
 }  // namespace eng
+class PlayerBehaviourDetector;
 class What_Scene_Is_This;
 
 /// On the live ball: follows its direction of travel. The frame it turns from coming to the
@@ -30,7 +31,7 @@ public:
     eng::Ref<eng::GameObject> _BatMeHolder;
     /// The stroke detector (tagged "PlayerBehaviourDetector"), taken on creation in the mode
     /// scenes only.
-    eng::Ref<eng::Behaviour> _PlayerBehaviourDetector;
+    eng::Ref<PlayerBehaviourDetector> _PlayerBehaviourDetector;
     /// Return sound: clip 0, played on `_audioSource` (set-up).
     std::vector<std::shared_ptr<eng::AudioClip>> _audioClips;
     eng::Ref<eng::AudioSource> _audioSource;

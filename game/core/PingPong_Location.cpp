@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/core/BallNeighbours.h"
 #include "game/core/Names.h"
+#include "game/opponent/BatFollowsBall.h"
+#include "game/rally/Thrid_Collision_Checker.h"
+#include "game/rally/Thrid_Collision_Checker_P.h"
+#include "game/rally/Thrid_Collision_Checker_WL.h"
 
 void PingPong_Location::awake() {
     Rb = getComponent<eng::Rigidbody>();
@@ -28,7 +31,6 @@ void PingPong_Location::update() {
 }
 
 void PingPong_Location::publishToOpponentPaddle(const eng::Vec3& p, float vz) {
-#if TT_HAS_BAT_FOLLOWS_BALL
     // Beyond this z the ball is closing in on the opponent's end; below this height it is low.
     constexpr float kClosingInZ = 0.9f;
     constexpr float kLowBallY = 0.9f;
@@ -41,10 +43,6 @@ void PingPong_Location::publishToOpponentPaddle(const eng::Vec3& p, float vz) {
     if (vz > 0.0f) follower->towardsAI = true;
     else if (vz < 0.0f) follower->towardsAI = false;
     follower->lowBall = p.y < kLowBallY;
-#else
-    (void)p;
-    (void)vz;
-#endif
 }
 
 void PingPong_Location::updateDepthBands(const eng::Vec3& p) {
@@ -68,7 +66,6 @@ void PingPong_Location::updateDepthBands(const eng::Vec3& p) {
 }
 
 void PingPong_Location::publishToThirdCollisionCheckers() {
-#if TT_HAS_THIRD_COLLISION_CHECKERS
     eng::GameObject* holder = _Thrid_Collision_Checker.get();
     if (!holder) return;
     auto publish = [this](auto* checker) {
@@ -81,5 +78,4 @@ void PingPong_Location::publishToThirdCollisionCheckers() {
     publish(holder->getComponent<Thrid_Collision_Checker>());
     publish(holder->getComponent<Thrid_Collision_Checker_P>());
     publish(holder->getComponent<Thrid_Collision_Checker_WL>());
-#endif
 }

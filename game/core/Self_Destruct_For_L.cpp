@@ -5,11 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/BallNeighbours.h"
 #include "game/core/BallRallyRules.h"
 #include "game/core/Names.h"
+#include "game/core/PingPong_Behaviour_TSM.h"
 #include "game/core/What_Scene_Is_This.h"
+#include "game/player/BatMe_Trigger_III.h"
 #include "game/player/lastTouchTimeRegister.h"
+#include "game/rally/Thrid_Collision_Checker.h"
+#include "game/rally/Thrid_Collision_Checker_P.h"
 
 namespace {
 constexpr float kPracticeArea = 0.75f;
@@ -55,9 +58,7 @@ bool Self_Destruct_For_L::lastChanceApplies() const {
     if (!lastTouch || !holder) return false;
     if (!(eng::Time::time() - lastTouch->lastTouchTime < kTouchWindow)) return false;
     if (!(std::fabs(p.x - holder->transform().position().x) < area)) return false;
-#if TT_HAS_RALLY_RETURN_FAMILY
     if (getComponent<PingPong_Behaviour_TSM>()) return true;
-#endif
     // Without the rally return on this ball the ball could never come back into view.
     eng::Log::error("Self_Destruct_For_L: ball \"", name(), "\" has no rally return; the rally ends instead");
     return false;
@@ -65,7 +66,6 @@ bool Self_Destruct_For_L::lastChanceApplies() const {
 
 void Self_Destruct_For_L::lastChanceReturn() {
     _fourthcollision = true;
-#if TT_HAS_BAT_ME_TRIGGERS
     auto releasePlaneAndBlocks = [](eng::GameObject* go) {
         auto* trigger = go ? go->getComponent<BatMe_Trigger_III>() : nullptr;
         if (!trigger) return;
@@ -75,10 +75,8 @@ void Self_Destruct_For_L::lastChanceReturn() {
     };
     releasePlaneAndBlocks(eng::GameObject::findWithTag(tags::kPlayerBat));
     releasePlaneAndBlocks(eng::GameObject::findWithTag(tags::kIbs));
-#endif
     const auto* marker = _What_Scene_Is_This ? _What_Scene_Is_This->getComponent<What_Scene_Is_This>() : nullptr;
     if (marker && marker->Practice_Scene) gameObject().setTag(tags::kPingPongBallP);
-#if TT_HAS_RALLY_RETURN_FAMILY
     if (auto* rally = getComponent<PingPong_Behaviour_TSM>()) {
         rally->AcquireTargetAIS();
         if (auto* body = getComponent<eng::Rigidbody>()) {
@@ -87,14 +85,12 @@ void Self_Destruct_For_L::lastChanceReturn() {
         }
         rally->LaunchToAIS();
     }
-#endif
     Once = false;
     invoke("OnceBool", kRearmDelay);
     invoke("fourthCollisionPeriod", kRearmDelay);
 }
 
 void Self_Destruct_For_L::clearBehindBandsOfCheckers() {
-#if TT_HAS_THIRD_COLLISION_CHECKERS
     eng::GameObject* holder = _ThirdCollisionChecker.get();
     if (!holder) return;
     if (auto* checker = holder->getComponent<Thrid_Collision_Checker>()) {
@@ -105,7 +101,6 @@ void Self_Destruct_For_L::clearBehindBandsOfCheckers() {
         checker->behindIbs_Ball_V2 = false;
         checker->behindIbs_V2 = false;
     }
-#endif
 }
 
 void Self_Destruct_For_L::OnceBool() { Once = true; }

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/TrailEffect.h"
 #include "engine/services/TrailRenderer.h"
-#include "game/core/BallNeighbours.h"
 #include "game/core/Names.h"
+#include "game/player/PlayerBehaviourDetector.h"
 
 void trailSelect::awake() {
     trailEffect = getComponentInChildren<eng::TrailEffect>(true);
@@ -22,9 +22,7 @@ void trailSelect::update() {
 }
 
 bool trailSelect::topSpinRecognised() {
-#if TT_HAS_STROKE_DETECTOR
     if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kPlayerBehaviourDetector))
         if (auto* detector = go->getComponent<PlayerBehaviourDetector>()) return detector->TopSpin;
-#endif
     return false;
 }

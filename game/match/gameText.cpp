@@ -1,16 +1,6 @@
 #include "game/match/gameText.h"
 
 #include "engine/core/Log.h"
-// The tips button belongs to the lesson code; until its class is in the tree there is nothing to set.
-#if __has_include("game/practice/colourChangeTiips.h")
-#include "game/practice/colourChangeTiips.h"
-#define TT_GAMETEXT_HAS_TIPS 1
-#elif __has_include("game/ui/colourChangeTiips.h")
-#include "game/ui/colourChangeTiips.h"
-#define TT_GAMETEXT_HAS_TIPS 1
-#else
-#define TT_GAMETEXT_HAS_TIPS 0
-#endif
 #include "game/core/Names.h"
 
 gameText::gameText() {
@@ -42,16 +32,9 @@ eng::Routine gameText::startRoutine_() {
 }
 
 void gameText::TipsActive() {
-#if TT_GAMETEXT_HAS_TIPS
-    if (eng::GameObject* tips = eng::GameObject::findWithTag(tags::kButtonTips))
-        if (colourChangeTiips* c = tips->getComponent<colourChangeTiips>()) {
-            c->Color = 1;
-            return;
-        }
-    eng::Log::warning("gameText: no tips button on \"", tags::kButtonTips, "\"");
-#else
-    eng::Log::warning("gameText: the tips button is not part of this build");
-#endif
+    eng::GameObject* tips = eng::GameObject::findWithTag(tags::kButtonTips);
+    if (!tips || tips->sendMessage(messages::kSetTipsColor, 1) == 0)
+        eng::Log::warning("gameText: no tips button on \"", tags::kButtonTips, "\"");
 }
 
 void gameText::instructionsOn() {

@@ -28,7 +28,8 @@ public:
     void awake() override;
     void start() override;
 
-    /// Sets the tips button's state to 1 (on "ButtonTips").
+    /// Sets the tips button's state to 1 (message `setColor` to "ButtonTips"); logs a warning when
+    /// no tips button answers.
     void TipsActive();
     /// Buttons: show and hide the instructions.
     void instructionsOn();

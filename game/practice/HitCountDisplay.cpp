@@ -3,9 +3,10 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/core/BallNeighbours.h"
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
+#include "game/match/GameText_II_Chanting.h"
+#include "game/profile/Player.h"
 
 void HitCountDisplay::awake() {
     What_Scene = eng::GameObject::findWithTag(tags::kWhatScene);
@@ -16,19 +17,14 @@ void HitCountDisplay::update() {
     if (eng::Text* t = _HitCounterText.get()) t->text = std::to_string(HitCounts);
     What_Scene_Is_This* marker = _What_Scene_Is_This.get();
     if (!marker) return;
-#if TT_HAS_CHANTING
     if (marker->Legends_Scene || marker->Career_Scene) {
-        if (auto* chant = dynamic_cast<GameText_II_Chanting*>(gameText_II_Chanting.get()))
+        if (GameText_II_Chanting* chant = gameText_II_Chanting.get())
             chant->HangInThere = HitCounts == 15;
     }
-#endif
-#if TT_HAS_PLAYER_PROFILE
     if (marker->Zen_Scene) keepBestRally();
-#endif
 }
 
 void HitCountDisplay::keepBestRally() {
-#if TT_HAS_PLAYER_PROFILE
     Player* profile = Player::find();
     if (!profile) return;
     const int best = profile->counts;
@@ -38,7 +34,6 @@ void HitCountDisplay::keepBestRally() {
     }
     if (HitCounts == 0)
         if (eng::Text* t = _HighestText.get()) t->text = std::to_string(best);
-#endif
 }
 
 HitCountDisplay* HitCountDisplay::find() {

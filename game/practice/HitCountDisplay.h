@@ -5,6 +5,7 @@
 namespace eng {
 class Text;
 }
+class GameText_II_Chanting;
 class What_Scene_Is_This;
 
 /// Rally hit counter on the object tagged "HitCountDisplay": raised by the ball's return
@@ -18,7 +19,7 @@ public:
     /// The best-rally text of the warm-up scene (set-up; may be absent).
     eng::Ref<eng::Text> _HighestText;
     /// The cheering labels' behaviour (set-up; may be absent).
-    eng::Ref<eng::Behaviour> gameText_II_Chanting;
+    eng::Ref<GameText_II_Chanting> gameText_II_Chanting;
     /// The scene-kind marker's object and its marker, found on creation.
     eng::Ref<eng::GameObject> What_Scene;
     eng::Ref<What_Scene_Is_This> _What_Scene_Is_This;

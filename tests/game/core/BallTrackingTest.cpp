@@ -190,6 +190,37 @@ TEST_F(BallTracking, TouchReminderHides) {
     }
 }
 
+struct TipsAskCase {
+    const char* label;
+    const char* sceneName;
+    bool touching;
+    bool asks;
+};
+
+// The tips button owns its colour state; the ball coming in untouched asks it to remind.
+TEST_F(BallTracking, UntouchedIncomingBallAsksTheTipsButtonToRemind) {
+    const TipsAskCase cases[] = {
+        {"legend scene, no finger", scenes::kLegendDefault, false, true},
+        {"lesson 1 never reminds", scenes::kP1, false, false},
+        {"backhand lesson never reminds", scenes::kPBH, false, false},
+        {"a finger on the screen", scenes::kLegendDefault, true, false},
+    };
+    for (const TipsAskCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        SceneKind kind = kCareer;
+        kind.sceneName = c.sceneName;
+        load(kind);
+        auto* tips = tagged(engine->scene(), "Tips", tags::kButtonTips)
+                         ->addComponent<MessageCounter>(std::vector<const char*>{messages::kRemindIfTipsOn});
+        makeBall();
+        reminder->setEnabled(false);
+        if (c.touching) engine->input().pointerDown(0, {100, 100});
+        legs(-4, 0.5f, 2);
+        EXPECT_EQ(tips->count(messages::kRemindIfTipsOn) > 0, c.asks);
+        EXPECT_FALSE(reminder->enabled()) << "only the tips button shows it";
+    }
+}
+
 TEST_F(BallTracking, LocationFlagsAndDepthBands) {
     load(kCareer);
     eng::Scene& s = engine->scene();

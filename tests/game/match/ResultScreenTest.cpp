@@ -16,6 +16,14 @@
 #include "game/match/gameText.h"
 #include "game/profile/PrefKeys.h"
 
+/// Stands in for the tips button: records the colour written to it by name.
+class TipsColourProbe : public eng::Behaviour {
+public:
+    TipsColourProbe() { op(messages::kSetTipsColor, &TipsColourProbe::setColor); }
+    void setColor(int c) { Color = c; }
+    int Color = 3;
+};
+
 class ResultScreenTest : public ProfileTestEngine {
 protected:
     void SetUp() override {
@@ -158,5 +166,35 @@ TEST_F(ResultScreenTest, InstructionsGoAfterThirtySecondsAndTheWarmUpTextsCome) 
         EXPECT_EQ(g->ThirtySecsPassed, warmUp);
         g->instructionsOn();
         EXPECT_TRUE(instructions->activeSelf());
+    }
+}
+
+TEST_F(ResultScreenTest, TipsActiveSetsTheTipsButtonColourOrSaysItIsMissing) {
+    struct Case {
+        const char* label;
+        bool buttonObject;
+        bool answers;
+    };
+    const Case cases[] = {
+        {"tips button answers", true, true},
+        {"object tagged but nothing answers", true, false},
+        {"no tips button", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine->resetScene("Fixture");
+        eng::Log::clear();
+        TipsColourProbe* probe = nullptr;
+        if (c.buttonObject) {
+            eng::GameObject* tips = scene().createGameObject("Tips");
+            tips->setTag(tags::kButtonTips);
+            if (c.answers) probe = tips->addComponent<TipsColourProbe>();
+        }
+        gameText* g = scene().createGameObject("GameText")->addComponent<gameText>();
+        g->TipsActive();
+        if (probe) {
+            EXPECT_EQ(probe->Color, 1);
+        }
+        EXPECT_EQ(eng::Log::contains("gameText: no tips button on \"ButtonTips\""), !c.answers);
     }
 }
