@@ -1,9 +1,9 @@
 #include "game/core/BallRallyRules.h"
 
-#include "engine/core/RunReport.h"
-
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunReport.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Ball_Checker_If_Null.h"
@@ -81,6 +81,11 @@ void endRally(eng::GameObject& ball, eng::GameObject* hitCounterHolder) {
     setTouchReminder(false);
     restoreGameSpeed();
     eng::destroy(&ball);
+}
+
+eng::AudioSource* throwInSound() {
+    eng::GameObject* ball = eng::GameObject::findWithTag(tags::kPPBallThrowIn);
+    return ball ? ball->getComponent<eng::AudioSource>() : nullptr;
 }
 
 int ballHalf(const eng::GameObject& ball) {

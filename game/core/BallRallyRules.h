@@ -3,6 +3,9 @@
 /// hit counter, awarding a point and restoring the game speed when a rally ends.
 #include "engine/core/GameObject.h"
 
+namespace eng {
+class AudioSource;
+}
 class What_Scene_Is_This;
 class HitCountDisplay;
 
@@ -38,6 +41,9 @@ void endRally(eng::GameObject& ball, eng::GameObject* hitCounterHolder);
 /// Half of the court a ball is over, from its location tracker (or its position without one):
 /// +1 the opponent's, -1 the player's, 0 exactly over the net line.
 int ballHalf(const eng::GameObject& ball);
+
+/// The sound source of the serve's throw-in ball (tagged "PPBall_ThrowIn"), or nullptr.
+eng::AudioSource* throwInSound();
 
 /// Calls `op` as a message on `object`, else on its nearest parent that offers it.
 /// Returns whether any behaviour received it.

@@ -2,14 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/core/BallRallyRules.h"
 #include "game/core/Names.h"
 
-namespace {
-eng::AudioSource* throwInSound() {
-    eng::GameObject* ball = eng::GameObject::findWithTag(tags::kPPBallThrowIn);
-    return ball ? ball->getComponent<eng::AudioSource>() : nullptr;
-}
-}  // namespace
+using ballrules::throwInSound;
 
 OffBallSound::OffBallSound() {
     TT_OP(OffBallSound, offBallSound);

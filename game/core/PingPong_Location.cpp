@@ -1,8 +1,7 @@
 #include "game/core/PingPong_Location.h"
 
-#include <cmath>
-
 #include "engine/physics/Rigidbody.h"
+#include "game/core/DepthBands.h"
 #include "game/core/Names.h"
 #include "game/opponent/BatFollowsBall.h"
 #include "game/rally/Thrid_Collision_Checker.h"
@@ -51,18 +50,17 @@ void PingPong_Location::updateDepthBands(const eng::Vec3& p) {
     eng::GameObject* back = _Empty_Back.get();
     eng::GameObject* foreFront = _Empty_ForeFront.get();
     if (!centre || !front || !back || !foreFront) return;
-    const eng::Vec3 c = centre->transform().position();
-    _Displacement_Front = std::fabs(eng::Vec3::distance(c, front->transform().position()));
-    _Displacement_Back = std::fabs(eng::Vec3::distance(c, back->transform().position()));
-    _Displacement_ForeFront = std::fabs(eng::Vec3::distance(c, foreFront->transform().position()));
-    _Displacement_Ball = std::fabs(eng::Vec3::distance(c, p));
-    const float d = _Displacement_Ball;
-    betweenTwoIBs_Ball = _Displacement_Front < d && d < _Displacement_Back;
-    _infrontofIBs_Ball = _Displacement_ForeFront < d && d < _Displacement_Front;
-    behindIbs_Ball = d > _Displacement_Back;
-    const float side = p.x - front->transform().position().x;
-    Right_Of_Axis_Ball = side > 0.0f;
-    Left_Of_Axis_Ball = side < 0.0f;
+    const DepthBands b = DepthBands::measure(centre->transform().position(), front->transform().position(),
+                                             back->transform().position(), foreFront->transform().position(), p);
+    _Displacement_Front = b.front;
+    _Displacement_Back = b.back;
+    _Displacement_ForeFront = b.foreFront;
+    _Displacement_Ball = b.point;
+    betweenTwoIBs_Ball = b.between;
+    _infrontofIBs_Ball = b.inFront;
+    behindIbs_Ball = b.behind;
+    Right_Of_Axis_Ball = b.right;
+    Left_Of_Axis_Ball = b.left;
 }
 
 void PingPong_Location::publishToThirdCollisionCheckers() {

@@ -4,17 +4,11 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "game/core/ShotSolver.h"
+#include "game/core/VecText.h"
 
 using eng::GameObject;
 using eng::Log;
 using eng::Vec3;
-
-namespace {
-struct V {
-    const Vec3& v;
-};
-std::ostream& operator<<(std::ostream& os, V p) { return os << '(' << p.v.x << ", " << p.v.y << ", " << p.v.z << ')'; }
-}  // namespace
 
 GameObject* ShotFamily::findTagged(const char* tag, std::string_view op) const {
     GameObject* go = GameObject::findWithTag(tag);
@@ -50,7 +44,7 @@ bool ShotFamily::launchAngled(GameObject* aim, float tanTheta, std::string_view 
     const Vec3 to = aim->transform().position();
     auto launch = ShotSolver::angled(from, to, eng::Physics::gravity().y, tanTheta);
     if (!launch) {
-        Log::warning(op, ": ", kNoLaunchLog, " (ball ", V{from}, ", aim ", V{to}, ", tan ", tanTheta, ')');
+        Log::warning(op, ": ", kNoLaunchLog, " (ball ", VecText{from}, ", aim ", VecText{to}, ", tan ", tanTheta, ')');
         return false;
     }
     enableGravity(*rb);
@@ -70,7 +64,7 @@ bool ShotFamily::launchFlat(GameObject* aim, std::string_view op) {
     const Vec3 to = aim->transform().position();
     auto launch = ShotSolver::flat(from, to, transform().rotation());
     if (!launch) {
-        Log::warning(op, ": ", kNoLaunchLog, " (ball ", V{from}, ", aim ", V{to}, ", flat)");
+        Log::warning(op, ": ", kNoLaunchLog, " (ball ", VecText{from}, ", aim ", VecText{to}, ", flat)");
         return false;
     }
     enableGravity(*rb);

@@ -316,44 +316,40 @@ eng::Routine Play_Out_Manager::reset_for_another_game() {
 }
 
 eng::Routine Play_Out_Manager::TurnOnVictoryPanel() {
-    const int games = gamesDecided();
-    if (games == 2) {
-        eng::Prefs::setInt(prefkeys::kMatchPointsTotal, 2);
-        storeGameScores(prefkeys::kMatchTwoMyScore, prefkeys::kMatchTwoAIScore);
-    }
-    if (games == 3) {
-        eng::Prefs::setInt(prefkeys::kMatchPointsTotal, 3);
-        storeGameScores(prefkeys::kMatchThreeMyScore, prefkeys::kMatchThreeAIScore);
-    }
-    eng::Prefs::save();
+    storeMatchEnd(false);
     co_await eng::waitRealtime(kResultWordsDelay);
-    setServiceText(kCleared);
-    if (eng::GameObject* words = eng::GameObject::findWithTag(tags::kVictory)) {
-        if (eng::Image* image = words->getComponent<eng::Image>()) image->setEnabled(true);
-    } else {
-        eng::Log::error("Play_Out_Manager: no object tagged \"", tags::kVictory, "\" to show the victory words");
-    }
+    showResultWords(tags::kVictory, "victory");
 }
 
 eng::Routine Play_Out_Manager::TurnOnLostPanel() {
+    storeMatchEnd(true);
+    co_await eng::waitRealtime(kResultWordsDelay);
+    showResultWords(tags::kLost, "loss");
+}
+
+void Play_Out_Manager::storeMatchEnd(bool clearUnplayedThird) {
     const int games = gamesDecided();
     if (games == 2) {
         eng::Prefs::setInt(prefkeys::kMatchPointsTotal, 2);
         storeGameScores(prefkeys::kMatchTwoMyScore, prefkeys::kMatchTwoAIScore);
-        eng::Prefs::setInt(prefkeys::kMatchThreeMyScore, 0);
-        eng::Prefs::setInt(prefkeys::kMatchThreeAIScore, 0);
+        if (clearUnplayedThird) {
+            eng::Prefs::setInt(prefkeys::kMatchThreeMyScore, 0);
+            eng::Prefs::setInt(prefkeys::kMatchThreeAIScore, 0);
+        }
     }
     if (games == 3) {
         eng::Prefs::setInt(prefkeys::kMatchPointsTotal, 3);
         storeGameScores(prefkeys::kMatchThreeMyScore, prefkeys::kMatchThreeAIScore);
     }
     eng::Prefs::save();
-    co_await eng::waitRealtime(kResultWordsDelay);
+}
+
+void Play_Out_Manager::showResultWords(const char* tag, const char* words) {
     setServiceText(kCleared);
-    if (eng::GameObject* words = eng::GameObject::findWithTag(tags::kLost)) {
-        if (eng::Image* image = words->getComponent<eng::Image>()) image->setEnabled(true);
+    if (eng::GameObject* go = eng::GameObject::findWithTag(tag)) {
+        if (eng::Image* image = go->getComponent<eng::Image>()) image->setEnabled(true);
     } else {
-        eng::Log::error("Play_Out_Manager: no object tagged \"", tags::kLost, "\" to show the loss words");
+        eng::Log::error("Play_Out_Manager: no object tagged \"", tag, "\" to show the ", words, " words");
     }
 }
 

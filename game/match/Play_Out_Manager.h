@@ -168,6 +168,11 @@ private:
     void setReadyButton(bool on);
     void enableCameraAnimator();
     void storeGameScores(const char* myKey, const char* aiKey);
+    /// Stores the match total and the last game's scores when the match ends; a loss in two
+    /// games also zeroes the third game that was never played.
+    void storeMatchEnd(bool clearUnplayedThird);
+    /// Clears the service line and shows the result words on the object tagged `tag`.
+    void showResultWords(const char* tag, const char* words);
     eng::Button* readyButton();
     static void trigger(eng::Animator* animator, const char* set, const char* reset = nullptr);
     static void requestMediationInterstitial();

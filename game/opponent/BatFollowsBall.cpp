@@ -43,12 +43,7 @@ float clampBetween(float v, float a, float b) {
 BatFollowsBall::BatFollowsBall() { op(messages::kLateUpdate, &BatFollowsBall::LateUpdate); }
 
 void BatFollowsBall::awake() {
-    const LegendFlags f = LegendFlags::ofActiveScene(false);
-    Oken = f.Oken;
-    Grolt = f.Grolt;
-    Vorn = f.Vorn;
-    Lustro = f.Lustro;
-    Brisko = f.Brisko;
+    LegendFlags::ofActiveScene(false).copyTo(*this);
 }
 
 LegendFlags BatFollowsBall::legend() const { return {Oken, Grolt, Vorn, Lustro, Brisko}; }

@@ -14,4 +14,14 @@ struct LegendFlags {
     static LegendFlags fromScene(std::string_view sceneName, bool countEasy);
     /// Flags of the running scene.
     static LegendFlags ofActiveScene(bool countEasy);
+
+    /// Writes the five flags onto the fields of the same names of a behaviour that keeps them.
+    template <class T>
+    void copyTo(T& t) const {
+        t.Oken = Oken;
+        t.Grolt = Grolt;
+        t.Vorn = Vorn;
+        t.Lustro = Lustro;
+        t.Brisko = Brisko;
+    }
 };

@@ -14,12 +14,7 @@ constexpr float kLustroForehandBelowX = -0.3f;
 }  // namespace
 
 void PlaneAI_Trigger_III::awake() {
-    const LegendFlags f = LegendFlags::ofActiveScene(true);
-    Oken = f.Oken;
-    Grolt = f.Grolt;
-    Vorn = f.Vorn;
-    Lustro = f.Lustro;
-    Brisko = f.Brisko;
+    LegendFlags::ofActiveScene(true).copyTo(*this);
 }
 
 void PlaneAI_Trigger_III::onCollisionEnter(const eng::Collision& c) {

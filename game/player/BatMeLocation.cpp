@@ -1,6 +1,7 @@
 #include "game/player/BatMeLocation.h"
 
 #include "engine/core/Log.h"
+#include "game/core/DepthBands.h"
 #include "game/core/Names.h"
 
 namespace {
@@ -42,17 +43,16 @@ bool BatMeLocation::computeDepthBands(const eng::Vec3& p) {
         warnedMissing_ = true;
         return false;
     }
-    const eng::Vec3 c = centre->transform().position();
-    _Displacement_Front = eng::Vec3::distance(c, front->transform().position());
-    _Displacement_Back = eng::Vec3::distance(c, back->transform().position());
-    _Displacement_ForeFront = eng::Vec3::distance(c, foreFront->transform().position());
-    _Displacement_BatMe = eng::Vec3::distance(c, p);
-    const float d = _Displacement_BatMe;
-    betweenTwoIBs = _Displacement_Front < d && d < _Displacement_Back;
-    _infrontofIBs = _Displacement_ForeFront < d && d < _Displacement_Front;
-    behindIbs = d > _Displacement_Back;
-    const float axis = p.x - front->transform().position().x;
-    Right_Of_Axis = axis > 0;
-    Left_Of_Axis = axis < 0;
+    const DepthBands b = DepthBands::measure(centre->transform().position(), front->transform().position(),
+                                             back->transform().position(), foreFront->transform().position(), p);
+    _Displacement_Front = b.front;
+    _Displacement_Back = b.back;
+    _Displacement_ForeFront = b.foreFront;
+    _Displacement_BatMe = b.point;
+    betweenTwoIBs = b.between;
+    _infrontofIBs = b.inFront;
+    behindIbs = b.behind;
+    Right_Of_Axis = b.right;
+    Left_Of_Axis = b.left;
     return true;
 }

@@ -89,15 +89,7 @@ void InputControls4StadiumV::clearSwipeFlags() {
 }
 
 void InputControls4StadiumV::calculateTouchDirection() {
-    switch (swipedirection::classify(swipeDelta, kFortyFiveStart)) {
-        case SwipeDirection::FortyFiveUpRight: swipeFortyFiveUpRight = true; break;
-        case SwipeDirection::ThirtyUpRight: swipeThirtyUpRight = true; break;
-        case SwipeDirection::Up: swipeUp = true; break;
-        case SwipeDirection::ThirtyUpLeft: swipeThirtyUpLeft = true; break;
-        case SwipeDirection::FortyFiveUpLeft: swipeFortyFiveUpLeft = true; break;
-        case SwipeDirection::Down: swipeDown = true; break;
-        case SwipeDirection::None: swipeOthers = true; break;
-    }
+    if (!swipedirection::raiseFlag(*this, swipedirection::classify(swipeDelta, kFortyFiveStart))) swipeOthers = true;
 }
 
 void InputControls4StadiumV::calculateSwipeSpeed() {

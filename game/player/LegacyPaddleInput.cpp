@@ -35,15 +35,7 @@ void LegacyPaddleInput<Traits>::update() {
 
 template <class Traits>
 void LegacyPaddleInput<Traits>::calculateTouchDirection() {
-    switch (swipedirection::classify(swipeDelta, {0.0f, 0.0f})) {
-        case SwipeDirection::FortyFiveUpRight: swipeFortyFiveUpRight = true; break;
-        case SwipeDirection::ThirtyUpRight: swipeThirtyUpRight = true; break;
-        case SwipeDirection::Up: swipeUp = true; break;
-        case SwipeDirection::ThirtyUpLeft: swipeThirtyUpLeft = true; break;
-        case SwipeDirection::FortyFiveUpLeft: swipeFortyFiveUpLeft = true; break;
-        case SwipeDirection::Down: swipeDown = true; break;
-        case SwipeDirection::None: break;
-    }
+    swipedirection::raiseFlag(*this, swipedirection::classify(swipeDelta, {0.0f, 0.0f}));
 }
 
 template class LegacyPaddleInput<InputControls4StadiumTraits>;

@@ -26,4 +26,20 @@ inline constexpr float kBoundSlack = 1e-3f;
 /// angle and matches nothing.
 SwipeDirection classify(eng::Vec2 delta, FortyFiveStart start);
 
+/// Sets the direction flag of row `d` on a paddle input (its `swipeFortyFiveUpRight` ...
+/// `swipeDown` fields); the other flags are left as they are. Returns false when no row matched.
+template <class PaddleInput>
+bool raiseFlag(PaddleInput& input, SwipeDirection d) {
+    switch (d) {
+        case SwipeDirection::FortyFiveUpRight: input.swipeFortyFiveUpRight = true; break;
+        case SwipeDirection::ThirtyUpRight: input.swipeThirtyUpRight = true; break;
+        case SwipeDirection::Up: input.swipeUp = true; break;
+        case SwipeDirection::ThirtyUpLeft: input.swipeThirtyUpLeft = true; break;
+        case SwipeDirection::FortyFiveUpLeft: input.swipeFortyFiveUpLeft = true; break;
+        case SwipeDirection::Down: input.swipeDown = true; break;
+        case SwipeDirection::None: return false;
+    }
+    return true;
+}
+
 }  // namespace swipedirection

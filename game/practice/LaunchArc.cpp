@@ -4,17 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/core/ShotSolver.h"
+#include "game/core/VecText.h"
 
 using eng::GameObject;
 using eng::Log;
 using eng::Vec3;
 
 namespace {
-struct V {
-    const Vec3& v;
-};
-std::ostream& operator<<(std::ostream& os, V p) { return os << '(' << p.v.x << ", " << p.v.y << ", " << p.v.z << ')'; }
-
 // Faces the landing spot at the launcher's own height; straight above it keeps the old facing.
 void faceLevelled(GameObject& launcher, const Vec3& landing) {
     eng::Transform& t = launcher.transform();
@@ -52,7 +48,7 @@ GameObject* LaunchArc::throwFlat(GameObject& launcher, const Vec3& reference, co
     // direction, so the speed is the magnitude of the reference's solution.
     auto solved = ShotSolver::flat(reference, landing, eng::Quat::identity());
     if (!solved) {
-        Log::warning(who, ": ", kSkipLog, " (reference ", V{reference}, ", landing ", V{landing}, ", flat)");
+        Log::warning(who, ": ", kSkipLog, " (reference ", VecText{reference}, ", landing ", VecText{landing}, ", flat)");
         return nullptr;
     }
     faceLevelled(launcher, landing);
@@ -68,7 +64,7 @@ bool LaunchArc::angledVelocity(GameObject& launcher, const Vec3& landing, float 
     const Vec3 mirrored{landing.x, 2.0f * from.y - landing.y, landing.z};
     auto solved = ShotSolver::angled(from, mirrored, eng::Physics::gravity().y, tanTheta);
     if (!solved) {
-        Log::warning(who, ": ", kSkipLog, " (launcher ", V{from}, ", landing ", V{landing}, ", tan ", tanTheta, ')');
+        Log::warning(who, ": ", kSkipLog, " (launcher ", VecText{from}, ", landing ", VecText{landing}, ", tan ", tanTheta, ')');
         return false;
     }
     launcher.transform().setRotation(solved->rotation);
