@@ -57,10 +57,10 @@ case "$cmd" in
     # Same tests with AddressSanitizer and UndefinedBehaviorSanitizer; benchmarks skipped.
     build build-asan -DTT_WERROR=ON -DTT_SANITIZE=ON -DTT_BUILD_BENCH=OFF
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS" -E '^Render'
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS" -E 'Render'
     # The render tests drive the system's GL driver and X client libraries, which keep
     # allocations to exit; every other check stays on for them.
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS" -R '^Render' ;;
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS" -R 'Render' ;;
   bench)
     build build -DTT_BUILD_BENCH=ON
     bash bench/run.sh build ;;
