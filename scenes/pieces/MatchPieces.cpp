@@ -93,6 +93,9 @@ eng::Image* resultWords(eng::Transform& canvas, const char* name, const char* ta
 /// A full-screen result panel with its words, the result line and the way home.
 eng::GameObject* resultPanel(eng::Transform& canvas, const char* name, const std::string& title, eng::Color tint) {
     eng::Image* bg = image(canvas, name, {}, {1920, 1080}, "Sprites/Panel", tint);
+    // A plain fill: the panel sprite's rounded frame stretched over the screen leaves the court
+    // showing in the corners.
+    bg->sprite = nullptr;
     text(bg->transform(), "Title", {0, 260}, {1200, 160}, 110, title);
     eng::Text* line = text(bg->transform(), "EndScoreText", {0, 60}, {1600, 120}, 56, "");
     line->gameObject().addComponent<EndScore>()->endScoreText = line;

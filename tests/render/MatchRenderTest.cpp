@@ -163,8 +163,8 @@ TEST_F(MatchRender, MidRallyTheCourtBallPaddleAndScoresShowWhereTheCameraSays) {
     const Vec3 ballOnScreen = cam->worldToScreenPoint(ball->transform().position());
     const Vec3 batOnScreen = cam->worldToScreenPoint(bat->transform().position());
 
-    // Each half of the table: of a few spots off the lines, one clear of the ball, its shadow,
-    // the paddle and the net must read as the blue-green top.
+    // Each half of the table: of a few spots off the lines, those clear of the ball, its shadow,
+    // the paddle and any text overlay must read as the blue-green top.
     for (const float halfSign : {-1.0f, 1.0f}) {
         int clear = 0, looksRight = 0;
         for (const float x : {-0.45f, 0.45f, -0.25f, 0.25f})
@@ -173,6 +173,10 @@ TEST_F(MatchRender, MidRallyTheCourtBallPaddleAndScoresShowWhereTheCameraSays) {
                 const Vec3 s = cam->worldToScreenPoint(spot);
                 if (screenDistance(s, ballOnScreen) < 40.0f || screenDistance(s, batOnScreen) < 110.0f ||
                     screenDistance(s, cam->worldToScreenPoint({ball->transform().position().x, kTableY, ball->transform().position().z})) < 40.0f)
+                    continue;
+                // The start countdown runs on the real clock and may still be up over the court.
+                if (std::any_of(engine_->scene().rootObjects().begin(), engine_->scene().rootObjects().end(),
+                                [&](const GameObject* root) { return textCovers(root->transform(), {s.x, s.y}); }))
                     continue;
                 ++clear;
                 const Rgb c = at(spot);
