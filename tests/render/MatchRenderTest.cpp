@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "Pixels.h"
 #include "XvfbDisplay.h"
 #include "assets/Image.h"
 #include "bot/AutoplayBot.h"
@@ -35,17 +36,8 @@ using namespace eng;
 constexpr int kWidth = 960, kHeight = 540;
 constexpr float kTableY = 0.88f, kTableHalfX = 0.7625f, kTableHalfZ = 1.37f;
 
-struct Rgb {
-    float r, g, b;
-    float luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
-};
-
-Rgb pixel(const assets::Image& img, float sx, float sy) {
-    const int x = std::clamp(static_cast<int>(std::floor(sx)), 0, img.width - 1);
-    const int y = std::clamp(img.height - 1 - static_cast<int>(std::floor(sy)), 0, img.height - 1);
-    const uint8_t* p = img.rgba.data() + (static_cast<size_t>(y) * img.width + x) * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-}
+using tt_test::pixel;
+using tt_test::Rgb;
 
 float screenDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Pixels.h"
 #include "XvfbDisplay.h"
 #include "assets/Image.h"
 #include "engine/core/Engine.h"
@@ -28,18 +29,8 @@ using namespace eng;
 
 constexpr int kWidth = 800, kHeight = 450;
 
-struct Rgb {
-    float r, g, b;
-    float luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
-};
-
-Rgb pixel(const assets::Image& img, float sx, float sy) {
-    int x = static_cast<int>(std::floor(sx)), y = img.height - 1 - static_cast<int>(std::floor(sy));
-    x = std::clamp(x, 0, img.width - 1);
-    y = std::clamp(y, 0, img.height - 1);
-    const uint8_t* p = img.rgba.data() + (static_cast<size_t>(y) * img.width + x) * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-}
+using tt_test::pixel;
+using tt_test::Rgb;
 
 class RenderFixture : public ::testing::Test {
 protected:
