@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Pixels.h"
-#include "XvfbDisplay.h"
+#include "XvfbSuite.h"
 #include "assets/Image.h"
 #include "bot/AutoplayBot.h"
 #include "engine/core/Engine.h"
@@ -43,21 +43,11 @@ float screenDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x
 
 bool tableColour(const Rgb& c) { return c.g > c.r + 0.05f && c.b > c.r + 0.05f && c.luma() > 0.06f; }
 
-class MatchRender : public ::testing::Test {
+class MatchRender : public tt_test::XvfbSuite<kWidth, kHeight> {
 protected:
-    static void SetUpTestSuite() {
-        if (!tt_test::XvfbDisplay::installed()) return;
-        xvfb_ = new tt_test::XvfbDisplay;
-        started_ = xvfb_->start(kWidth, kHeight);
-    }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!tt_test::XvfbDisplay::installed()) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb); render tests need it";
-        ASSERT_TRUE(started_) << xvfb_->error();
+        XvfbSuite::SetUp();
+        if (!displayReady()) return;
         dataDir_ = (std::filesystem::temp_directory_path() / "tt-match-render").string();
         std::filesystem::remove_all(dataDir_);
         EngineConfig cfg;
@@ -118,8 +108,6 @@ protected:
         return false;
     }
 
-    static inline tt_test::XvfbDisplay* xvfb_ = nullptr;
-    static inline bool started_ = false;
     std::string dataDir_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<bot::AutoplayBot> bot_;

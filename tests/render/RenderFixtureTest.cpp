@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "Pixels.h"
-#include "XvfbDisplay.h"
+#include "XvfbSuite.h"
 #include "assets/Image.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,21 +32,11 @@ constexpr int kWidth = 800, kHeight = 450;
 using tt_test::pixel;
 using tt_test::Rgb;
 
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public tt_test::XvfbSuite<kWidth, kHeight> {
 protected:
-    static void SetUpTestSuite() {
-        if (!tt_test::XvfbDisplay::installed()) return;
-        xvfb_ = new tt_test::XvfbDisplay;
-        started_ = xvfb_->start(kWidth, kHeight);
-    }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!tt_test::XvfbDisplay::installed()) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb); render tests need it";
-        ASSERT_TRUE(started_) << xvfb_->error();
+        XvfbSuite::SetUp();
+        if (!displayReady()) return;
         engine_ = std::make_unique<Engine>();
         scenes::registerAssetResources();
         engine_->resetScene("RenderFixture");
@@ -135,8 +125,6 @@ protected:
     static constexpr Vec3 kBall{0.2f, 1.02f, -0.45f};
     static constexpr Vec3 kPaddle{-0.4f, 1.0f, -1.0f};
     static constexpr Vec3 kHidden{0.45f, 1.35f, 0.9f};
-    static inline tt_test::XvfbDisplay* xvfb_ = nullptr;
-    static inline bool started_ = false;
     std::unique_ptr<Engine> engine_;
     DesktopRuntime desktop_;
     Text* score_ = nullptr;
