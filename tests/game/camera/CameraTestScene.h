@@ -1,6 +1,7 @@
 #pragma once
 // Fixture for the match camera: a fresh engine with a temporary data folder, the camera holder
 // with the main camera as its child at the playing position, and small helpers.
+#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,15 +26,8 @@ inline float signedYaw(const eng::Quat& q) {
 class CameraScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = (std::filesystem::temp_directory_path() / "tt-camera-tests" /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name())
-                      .string();
-        std::filesystem::remove_all(dataDir);
-        eng::Log::setEcho(false);
-        eng::Log::clear();
-        eng::EngineConfig cfg;
-        cfg.dataDir = dataDir;
-        engine = std::make_unique<eng::Engine>(cfg);
+        dataDir = game_test::freshDataDir("tt-camera-tests");
+        engine = game_test::quietEngine(dataDir);
         eng::Scene& s = engine->resetScene("Fixture");
         holder = s.createGameObject("CameraHolder");
         holder->setTag(tags::kCameraHolder);

@@ -3,6 +3,7 @@
 // rally hit counter, the opponent's return plane, the score displays under their panels, the
 // lost-ball manager, the touch reminder, the last-touch register and the paddle holder, each
 // with just what the ball reads, and message counters wherever the ball sends messages.
+#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,15 +56,8 @@ inline const SceneKind kZen{"warm-up", "Stadium_V Zen", false, false, false, fal
 class BallScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto base = std::filesystem::temp_directory_path() / "tt-ball-tests";
-        dataDir = (base / ::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
-        std::filesystem::remove_all(dataDir);
-        eng::Log::setEcho(false);
-        eng::Log::clear();
-        eng::EngineConfig cfg;
-        cfg.dataDir = dataDir;
-        cfg.seed = 20240601;
-        engine = std::make_unique<eng::Engine>(cfg);
+        dataDir = game_test::freshDataDir("tt-ball-tests");
+        engine = game_test::quietEngine(dataDir, 20240601);
     }
     void TearDown() override {
         engine.reset();

@@ -2,6 +2,7 @@
 // Fixture scenes for the shot families: a ball with a rigid body, the tagged aim points, the
 // paddle holder with its input and location bands, the opponent paddle, the camera holder, the
 // scene-kind marker and the lesson target, each only as far as the shots read them.
+#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,14 +45,8 @@ inline float elevationDegrees(const eng::Vec3& v) {
 class ShotScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto base = std::filesystem::temp_directory_path() / "tt-shot-tests";
-        dataDir = (base / ::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
-        std::filesystem::remove_all(dataDir);
-        eng::Log::setEcho(false);
-        eng::Log::clear();
-        eng::EngineConfig cfg;
-        cfg.dataDir = dataDir;
-        engine = std::make_unique<eng::Engine>(cfg);
+        dataDir = game_test::freshDataDir("tt-shot-tests");
+        engine = game_test::quietEngine(dataDir);
         load(scenes::kStandardMatch);
     }
     void TearDown() override {

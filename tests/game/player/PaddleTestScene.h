@@ -2,6 +2,7 @@
 // Fixture scenes for the touch paddle: the main camera behind the player's end, the maneuver
 // plane at its rally pose, the paddle holder with its input and location bands, and the paddle
 // with its mesh and box collider. Touches go through the engine's scripted input.
+#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,17 +26,8 @@ namespace paddle_test {
 class PaddleScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string leaf = std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid());
-        for (char& c : leaf)
-            if (c == '/') c = '_';
-        dataDir = (std::filesystem::temp_directory_path() / "tt-paddle-tests" / leaf).string();
-        std::filesystem::remove_all(dataDir);
-        eng::Log::setEcho(false);
-        eng::Log::clear();
-        eng::EngineConfig cfg;
-        cfg.dataDir = dataDir;
-        engine = std::make_unique<eng::Engine>(cfg);
+        dataDir = game_test::freshDataDir("tt-paddle-tests");
+        engine = game_test::quietEngine(dataDir);
         build(scenes::kStandardMatch);
     }
     void TearDown() override {

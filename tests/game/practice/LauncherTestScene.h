@@ -3,6 +3,7 @@
 // the aim point "TargetMS", the camera holder, the two serve-cube objects, the opponent's return
 // plane with a probe for its messages, the paddle holder with its input, the paddle, and the
 // third-collision checkers, each only as far as the launchers read them.
+#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,14 +60,8 @@ inline float elevationDegrees(const eng::Vec3& v) {
 class LauncherScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto base = std::filesystem::temp_directory_path() / "tt-launcher-tests";
-        dataDir = (base / ::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
-        std::filesystem::remove_all(dataDir);
-        eng::Log::setEcho(false);
-        eng::Log::clear();
-        eng::EngineConfig cfg;
-        cfg.dataDir = dataDir;
-        engine = std::make_unique<eng::Engine>(cfg);
+        dataDir = game_test::freshDataDir("tt-launcher-tests");
+        engine = game_test::quietEngine(dataDir);
         buildScene();
     }
     /// A fresh fixture scene (tests with a table of cases start each case with one).

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh engine with its own temporary data folder for each test, and the profile holder.
+#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,12 +18,7 @@
 class ProfileTestEngine : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string leaf = std::string(info->test_suite_name()) + "." + info->name() + "-" + std::to_string(::getpid());
-        for (char& c : leaf)
-            if (c == '/') c = '_';
-        dataDir = (std::filesystem::temp_directory_path() / "tt-game-tests" / leaf).string();
-        std::filesystem::remove_all(dataDir);
+        dataDir = game_test::freshDataDir("tt-game-tests");
         eng::Log::setEcho(false);
         eng::Log::clear();
         restart();

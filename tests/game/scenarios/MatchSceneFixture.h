@@ -1,6 +1,7 @@
 #pragma once
 // The real standard match scene run headless with the autoplay bot on the touch input, and a
 // watcher that follows the live ball frame by frame: rallies, points, returns and bounces.
+#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,16 +39,8 @@ struct RallyRecord {
 class MatchScene : public ::testing::Test {
 protected:
     void start(const std::string& sceneName, float skill, uint64_t seed) {
-        dataDir = (std::filesystem::temp_directory_path() / "tt-scenario" /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name())
-                      .string();
-        std::filesystem::remove_all(dataDir);
-        eng::Log::setEcho(false);
-        eng::Log::clear();
-        eng::EngineConfig cfg;
-        cfg.dataDir = dataDir;
-        cfg.seed = seed;
-        engine = std::make_unique<eng::Engine>(cfg);
+        dataDir = game_test::freshDataDir("tt-scenario");
+        engine = game_test::quietEngine(dataDir, seed);
         bot = std::make_unique<bot::AutoplayBot>(skill, seed);
         engine->input().addSource(bot.get());
         ASSERT_TRUE(engine->loadSceneNow(sceneName));
