@@ -196,7 +196,8 @@ bool Scene::hasDelayedCall(const Behaviour& b, std::string_view op, bool all) co
 void Scene::runDelayedCalls(double now) {
     // Due calls run in order of due time, then of registration; calls they add wait for the next pass.
     size_t count = delayed_.size();
-    std::vector<size_t> due;
+    std::vector<size_t>& due = dueScratch_;  // reused: no allocation per frame once warmed up
+    due.clear();
     for (size_t i = 0; i < count; ++i)
         if (delayed_[i].target.get() && delayed_[i].due <= now) due.push_back(i);
     std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {

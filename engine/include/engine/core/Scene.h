@@ -136,6 +136,7 @@ private:
 
     std::vector<DelayedCall> delayed_;
     uint64_t delayedSeq_ = 0;
+    std::vector<size_t> dueScratch_;
     std::vector<RoutineSlot> routines_;
     std::vector<RoutineSlot> routinesStarted_;  // started while resuming
     bool resuming_ = false;
