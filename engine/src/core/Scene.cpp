@@ -135,7 +135,6 @@ void Scene::awakeAndEnable(Component* c) {
 
 void Scene::activationChanged(GameObject& go, bool nowActive) {
     if (nowActive) {
-        go.everActive_ = true;
         for (size_t i = 0; i < go.components_.size(); ++i) {
             if (buildDepth_ > 0) pendingAwake_.push_back(go.components_[i].get());
             else awakeAndEnable(go.components_[i].get());

@@ -119,7 +119,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
-    bool everActive_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -138,7 +138,6 @@ private:
     uint64_t delayedSeq_ = 0;
     std::vector<size_t> dueScratch_;
     std::vector<RoutineSlot> routines_;
-    std::vector<RoutineSlot> routinesStarted_;  // started while resuming
     bool resuming_ = false;
     uint32_t nextRoutineId_ = 1;
     std::vector<PendingDestroy> destroyQueue_;
