@@ -69,6 +69,7 @@ void AutoplayBot::pump(eng::Input& in) {
     now_ = eng::Time::realtimeSinceStartup();
     if (runGesture(in)) return;
     if (tapButtonIfShown(in)) return;
+    if (lessonScreens(in)) return;
 
     eng::Camera* cam = eng::Camera::main();
     eng::GameObject* ball = eng::GameObject::findWithTag(tags::kPingPongBall);
@@ -81,7 +82,10 @@ void AutoplayBot::pump(eng::Input& in) {
     eng::GameObject* holder = eng::GameObject::findWithTag(tags::kPlayerBatHolder);
     float planeY = holder ? holder->transform().position().y : kPlaneY;
     if (std::fabs(planeY - kPlaneY) > 0.3f) planeY = kPlaneY;  // the holder is parked off the plane
-    playBall(in, *ball, *cam, planeY);
+    if (inLesson())
+        playLessonBall(in, *ball, *cam, planeY);
+    else
+        playBall(in, *ball, *cam, planeY);
 }
 
 bool AutoplayBot::runGesture(eng::Input& in) {

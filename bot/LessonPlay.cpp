@@ -1,0 +1,96 @@
+// The bot in a practice lesson: it taps the lesson's entry card and the time-up screen, and
+// plays each drill ball as a pupil would: the paddle into the ball's line at a comfortable
+// depth, then a swipe through the contact. A strong player swipes straight up, which every
+// lesson aims at its target; a weaker one is late, misplaces the paddle and swipes at angles.
+#include <algorithm>
+#include <cmath>
+
+#include "bot/AutoplayBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/Names.h"
+#include "game/practice/LessonNames.h"
+
+namespace bot {
+
+namespace {
+/// Depth at which the bot meets a drill ball, and how far from it the contact may be.
+constexpr float kContactZ = -1.75f;
+constexpr float kContactReach = 0.5f;
+constexpr int kSwingFrames = 4;
+constexpr double kTapEvery = 1.0;
+
+bool canvasShown(eng::GameObject* go) {
+    auto* c = go ? go->getComponent<eng::Canvas>() : nullptr;
+    return c && c->isActiveAndEnabled();
+}
+}  // namespace
+
+bool AutoplayBot::inLesson() { return eng::GameObject::findWithTag(tags::kLevel) != nullptr; }
+
+bool AutoplayBot::lessonScreens(eng::Input& in) {
+    if (!inLesson()) return false;
+    const bool entry = canvasShown(eng::GameObject::find(objects::kEntryCanvas));
+    const bool timesUp = canvasShown(eng::GameObject::findWithTag(tags::kTimesUp));
+    if (!entry && !timesUp) return false;
+    if (now_ - lastLessonTap_ < kTapEvery) return true;
+    lastLessonTap_ = now_;
+    gesture_ = Gesture::Tap;
+    gestureFrame_ = 0;
+    tapsLeft_ = 1;
+    gestureAt_ = {0.5f * static_cast<float>(eng::Screen::width()), 0.5f * static_cast<float>(eng::Screen::height())};
+    ++stats_.buttonTaps;
+    return runGesture(in);
+}
+
+void AutoplayBot::playLessonBall(eng::Input& in, eng::GameObject& ball, const eng::Camera& cam, float planeY) {
+    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+    auto* body = ball.getComponent<eng::Rigidbody>();
+    if (!body) return;
+    const float spread = 1.0f - skill_;
+    if (ball_.get() != &ball) {
+        ball_ = &ball;
+        ballSeenAt_ = now_;
+        swungThisApproach_ = false;
+        aimError_ = {gaussian() * 0.8f * spread, 0, gaussian() * 0.2f * spread};
+        // The lesson's stroke is straight up; a weaker pupil often swipes at an angle.
+        static const eng::Vec2 kAngled[] = {{0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.42f, 0.91f}, {-0.42f, 0.91f}};
+        swingDir_ = uniform() < skill_ ? eng::Vec2{0, 1} : kAngled[static_cast<int>(uniform() * 4.0f) % 4];
+        swingPixelsPerFrame_ = (uniform() < 0.5f + 0.5f * skill_ ? 0.03f : 0.012f) * h;
+    }
+    const eng::Vec2 ready = {0.55f * w, 0.3f * h};
+    if (now_ - ballSeenAt_ < 0.05 + 0.35 * spread || swungThisApproach_) {
+        if (!down_) pressIfUp(in, ready);
+        return;
+    }
+    predictPath(ball.transform().position(), body->velocity(), eng::Physics::gravity(), PredictorSettings{}, path_);
+    const PathPoint* contact = nullptr;
+    for (const PathPoint& pt : path_) {
+        if (!pt.bouncedOnPlayerHalf || pt.v.z >= 0) continue;
+        if (!contact || std::fabs(pt.p.z - kContactZ) < std::fabs(contact->p.z - kContactZ)) contact = &pt;
+    }
+    if (!contact || std::fabs(contact->p.z - kContactZ) > kContactReach) {
+        path_.clear();
+        if (!down_) pressIfUp(in, ready);
+        return;
+    }
+    const PathPoint meet = *contact;
+    path_.clear();
+    const eng::Vec3 target{meet.p.x + aimError_.x, planeY, meet.p.z + aimError_.z};
+    const eng::Vec3 onScreen = cam.worldToScreenPoint(target);
+    if (onScreen.z <= 0) return;
+    const float framesLeft = meet.t / std::max(eng::Time::deltaTime(), 1e-4f);
+    const float lead = std::clamp(framesLeft, -2.0f, static_cast<float>(kSwingFrames));
+    const eng::Vec2 at = eng::Vec2{onScreen.x, onScreen.y} - swingDir_ * (swingPixelsPerFrame_ * lead);
+    if (framesLeft <= 0) {
+        swungThisApproach_ = true;
+        ++stats_.swings;
+    }
+    pressIfUp(in, at);
+}
+
+}  // namespace bot
