@@ -89,7 +89,11 @@ const char* const kTargetMesh = "Meshes/PracticeTarget";
 void registerTargetMesh() {
     if (eng::Resources::has(kTargetMesh)) return;
     eng::Resources::addGenerator<assets::Mesh>(kTargetMesh, [] {
-        auto mesh = std::make_shared<assets::Mesh>(assets::makeDisc(0.16f, 32, assets::Colour{0.2f, 0.85f, 0.95f, 1.0f}));
+        // Two rings lying flat (the disc faces +z; turned to face up), a hair above the table.
+        const assets::Affine flat = assets::Affine::translation({0, 0.002f, 0}) * assets::Affine::rotationX(-1.5707963f);
+        auto mesh = std::make_shared<assets::Mesh>(assets::transformed(assets::makeDisc(0.17f, 40, assets::Colour{0.2f, 0.85f, 0.95f, 1.0f}), flat));
+        const assets::Affine inner = assets::Affine::translation({0, 0.004f, 0}) * assets::Affine::rotationX(-1.5707963f);
+        assets::appendTransformed(*mesh, assets::makeDisc(0.07f, 32, assets::Colour{1.0f, 1.0f, 1.0f, 1.0f}), inner);
         return mesh;
     });
 }
@@ -125,7 +129,7 @@ void createTarget(eng::Scene& scene, const LessonSetUp& s) {
     registerTargetMesh();
     // Named "Plane_Target" in every lesson: returns of the target-plane rule go to its side.
     eng::GameObject* target = scene.createGameObject(objects::kPlaneTarget);
-    target->transform().setPosition({s.target.x, 0.881f, s.target.y});
+    target->transform().setPosition({s.target.x, 0.88f, s.target.y});
     target->addComponent<eng::MeshRenderer>()->setMesh(kTargetMesh);
     // A flat volume over the disc: the returned ball passes through it as it lands.
     auto* box = target->addComponent<eng::BoxCollider>();

@@ -1,4 +1,4 @@
-// "Stadium_V WarmUp": the endless warm-up rally against the opponent.
+// "Stadium_V Zen": the endless warm-up rally against the opponent.
 //
 // Recipe: the match's court, camera and rally pieces (scene-kind marker: warm-up); the serve
 // launchers answer the player's double tap, on a ball that also bends its course
@@ -131,4 +131,4 @@ void buildWarmUp(eng::Scene& scene) {
 
 }  // namespace
 
-TT_SCENE(scenes::kWarmUp, buildWarmUp);
+TT_SCENE(scenes::kWarmUpRally, buildWarmUp);

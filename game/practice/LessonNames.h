@@ -58,6 +58,9 @@ inline constexpr const char* kButtonRetry = "CanvasResults/Image_Results_BG/Butt
 inline constexpr const char* kButtonReturn = "CanvasResults/Image_Results_BG/Button Return";
 /// The entry canvas's start button (the whole screen).
 inline constexpr const char* kEntryButton = "Entry_Canvas/Button";
+/// The home menu's lesson menu and quest panel (their home buttons open them by these names).
+inline constexpr const char* kLessonMenuCanvas = "CanvasPractice";
+inline constexpr const char* kQuestPanelCanvas = "CanvasQuests";
 }  // namespace objects
 
 namespace animparams {
@@ -68,5 +71,7 @@ inline constexpr const char* kBlackOutInt = "BlackOutInt";
 
 namespace scenes {
 /// The endless warm-up rally against the opponent.
-inline constexpr const char* kWarmUp = "Stadium_V WarmUp";
+inline constexpr const char* kWarmUpRally = "Stadium_V Zen";
+/// Set-up scene of the lesson menu and the quest panel on their own.
+inline constexpr const char* kPracticeMenus = "PracticeMenus";
 }  // namespace scenes
