@@ -1,5 +1,6 @@
 // "PracticeMenus": the home menu's lesson menu and quest panel in a scene of their own, for
 // checks and pictures of them (the home menu builds the same pieces). The lesson menu is open.
+#include "engine/audio/AudioListener.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Names.h"
 #include "game/practice/LessonNames.h"
@@ -13,7 +14,7 @@ namespace {
 void buildPracticeMenus(eng::Scene& scene) {
     using namespace scenes::pieces;
     createCourt(scene);
-    createMatchCamera(scene);
+    createMatchCamera(scene)->addComponent<eng::AudioListener>();
     createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
     buildQuestPanel(scene);
     buildLessonMenu(scene)->getComponent<eng::Canvas>()->setEnabled(true);

@@ -193,4 +193,14 @@ TEST_F(PracticeClock, EachHitFliesTheLabelAndScoresAtTheEndOfItsFlight) {
     EXPECT_EQ(eng::GameObject::find(objects::kClockScore)->getComponent<eng::Text>()->text, "1");
 }
 
+TEST_F(PracticeClock, InTheBlockLessonAHitScoresNineTenthsOfASecondLater) {
+    clock->BlockScene = true;
+    clock->starttimer();
+    clock->p1move();
+    engine->runFrames(30);
+    EXPECT_EQ(clock->score, 0) << "the label's flight does not score here";
+    runGameSeconds(0.5);
+    EXPECT_EQ(clock->score, 1);
+}
+
 }  // namespace

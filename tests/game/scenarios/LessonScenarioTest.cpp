@@ -133,7 +133,17 @@ class EveryLesson : public LessonScenario, public ::testing::WithParamInterface<
 TEST_P(EveryLesson, ReachesItsGradedResultsWithoutWarnings) {
     const LessonEntry& lesson = *LessonCatalogue::byNumber(GetParam());
     start(lesson.scene, 1.0f, 11);
-    ASSERT_TRUE(playToGrade()) << lesson.scene;
+    // The tips button shows during the drill of lessons 3 to 9 only, and goes at time-up.
+    auto* tips = eng::GameObject::findWithTag(tags::kCanvasTipsButton)->getComponent<eng::Canvas>();
+    bool tipsShown = false;
+    const double end = engine->time().unscaledTime + 150;
+    while (!eng::RunReport::done() && engine->time().unscaledTime < end) {
+        engine->frame();
+        tipsShown = tipsShown || tips->enabled();
+    }
+    ASSERT_TRUE(eng::RunReport::done()) << lesson.scene;
+    EXPECT_EQ(tipsShown, lesson.number >= 3);
+    EXPECT_FALSE(tips->enabled());
     EXPECT_TRUE(eng::GameObject::find(objects::kCanvasResults)->getComponent<eng::Canvas>()->enabled());
     const std::string grade = shownGrade();
     RecordProperty("grade", grade);
