@@ -276,7 +276,8 @@ void createForehandTutorial(Empty_Start_Prac_Manager& manager, eng::Transform& u
     eng::Text* title = sui::text(ui, "TutorTitle", {0, 360}, {1400, 110}, 84, "FOREHAND LOOPS");
     parts[4] = &title->gameObject();
     parts[5] = &sui::image(ui, "TutorPaddle", {300, -150}, {150, 150}, "Sprites/Paddle_Base")->gameObject();
-    parts[6] = &sui::image(ui, "TutorArrow", {300, 0}, {80, 160}, "Sprites/Icon_Back")->gameObject();
+    parts[6] = &sui::image(ui, "TutorArrow", {300, 0}, {110, 110}, "Sprites/Icon_Back")->gameObject();
+    parts[6]->transform().setLocalEulerAngles({0, 0, -90});
     parts[0]->setActive(false);
     parts[1]->setActive(false);
     ripple->setEnabled(false);
@@ -305,9 +306,10 @@ void createBackhandCoach(eng::Scene& scene, eng::Transform& ui) {
     handAnim->setController(popController("TutorHandPulse", 0.8f, 0.4f));
     handAnim->setEnabled(false);
     tagged(sui::image(hand->transform(), "Ripple", {}, {120, 120}, "Sprites/TouchRipple"), tags::kTutorHandBHChild);
-    tagged(sui::image(ui, "SwipeArrow", {-250, -60}, {80, 160}, "Sprites/Icon_Back"), tags::kSwipeArrow);
-    tagged(sui::image(ui, "Bubble", {-250, 200}, {700, 160}, "Sprites/Panel"), tags::kBubbleCoachTalk);
-    tagged(sui::text(ui, "Speech", {-250, 200}, {680, 150}, 40, "Draw the paddle in front of your chest,\nthen swipe up and out.",
+    eng::GameObject* arrow = tagged(sui::image(ui, "SwipeArrow", {-250, -60}, {110, 110}, "Sprites/Icon_Back"), tags::kSwipeArrow);
+    arrow->transform().setLocalEulerAngles({0, 0, -90});  // the back arrow turned to point up
+    tagged(sui::fill(ui, "Bubble", {-100, 200}, {860, 170}, eng::Color::rgb8(250, 250, 245, 235)), tags::kBubbleCoachTalk);
+    tagged(sui::text(ui, "Speech", {-100, 200}, {840, 160}, 40, "Draw the paddle in front of your chest,\nthen swipe up and out.",
                      eng::Color::rgb8(20, 30, 50)),
            tags::kCoachSpeech);
     (void)scene;

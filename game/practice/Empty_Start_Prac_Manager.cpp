@@ -9,20 +9,15 @@
 #include "game/core/Names.h"
 #include "game/practice/LessonNames.h"
 #include "game/practice/Scene2.h"
+#include "game/practice/ShowMesh.h"
 
 namespace {
-/// Coach pieces are meshes in the court or pictures on the screen: show or hide either.
-void show(eng::GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* mesh = go->getComponent<eng::MeshRenderer>())
-        mesh->setEnabled(on);
-    else if (auto* g = go->getComponent<eng::Graphic>())
-        g->setEnabled(on);
-}
-void show(const char* tag, bool on) { show(eng::GameObject::findWithTag(tag), on); }
+using practice::showMesh;
+void show(eng::GameObject* go, bool on) { showMesh(go, on); }
+void show(const char* tag, bool on) { showMesh(eng::GameObject::findWithTag(tag), on); }
+/// "The mesh among its children": the first child's.
 void showFirstChildMesh(eng::GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* mesh = go->getComponentInChildren<eng::MeshRenderer>(true)) mesh->setEnabled(on);
+    if (go && go->transform().childCount() > 0) showMesh(&go->transform().child(0)->gameObject(), on);
 }
 void enableAnimator(eng::GameObject* go, bool on) {
     if (go)

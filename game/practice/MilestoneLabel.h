@@ -6,8 +6,6 @@
 class MilestoneLabelBase : public eng::Behaviour {
 public:
     void fixedUpdate() override;
-    /// Shows or hides the label: its mesh, or its picture or text on a screen label.
-    static void showLabel(eng::GameObject& label, bool on);
 
 protected:
     virtual int milestone() const = 0;
