@@ -36,6 +36,9 @@
 #include "game/practice/PracticeSpecScore.h"
 #include "game/practice/Scene2.h"
 #include "game/practice/Showfire.h"
+#include "game/practice/Showvideo.h"
+#include "game/practice/MannuallyTurnOffInstructions.h"
+#include "game/practice/colourChangeTiips.h"
 #include "game/practice/Target_Colour_Change.h"
 #include "game/practice/ZoomDown.h"
 #include "game/practice/ZoomDownAnimation.h"
@@ -173,6 +176,15 @@ eng::GameObject* createHud(eng::Scene& scene) {
         eng::GameObject* hint = &sui::text(t, tag, {0, -440}, {10, 10}, 10, "")->gameObject();
         hint->setTag(tag);
     }
+    // The touch reminder the tips button shows while a ball comes and no finger is down.
+    eng::Image* reminder = sui::image(t, "Reminder", {300, -250}, {160, 160}, "Sprites/TouchRipple");
+    reminder->gameObject().setTag(tags::kReminder);
+    reminder->raycastTarget = false;
+    reminder->setEnabled(false);
+    eng::Text* reminderText = sui::text(t, "ReminderText", {300, -360}, {600, 60}, 40, "Touch the screen to hold the paddle");
+    reminderText->gameObject().setTag(tags::kReminderText);
+    reminderText->raycastTarget = false;
+    reminderText->setEnabled(false);
     // The cheer texts the target triggers.
     sui::text(t, "CheerLeft", {-500, 250}, {500, 80}, 48, "")->gameObject().setTag(tags::kTextCheerLeft);
     sui::text(t, "CheerRight", {500, 250}, {500, 80}, 48, "")->gameObject().setTag(tags::kTextCheerRight);
@@ -211,6 +223,17 @@ std::shared_ptr<eng::AnimatorController> resultsRiseController() {
     clip->addActiveCurve("SpecialScore", {{0.0f, false}, {0.35f, true}});
     c->addState("Up", clip);
     c->setEntryState("Up");
+    return c;
+}
+
+/// The entry card's animation: starts the motion picture.
+std::shared_ptr<eng::AnimatorController> videoStartController() {
+    auto c = std::make_shared<eng::AnimatorController>("EntryCard");
+    auto clip = std::make_shared<eng::AnimationClip>("EntryCard");
+    clip->addEvent(0.3f, "showvideo");
+    clip->addActiveCurve("", {{0.0f, true}, {0.5f, true}});
+    c->addState("Card", clip);
+    c->setEntryState("Card");
     return c;
 }
 
@@ -257,6 +280,14 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
     sui::text(et, "Title", {0, 200}, {1400, 130}, 100, lesson.panelTitle)->raycastTarget = false;
     sui::text(et, "Description", {0, 0}, {1300, 260}, 38, lesson.description)->raycastTarget = false;
     sui::text(et, "Prompt", {0, -300}, {1200, 90}, 52, "Tap to start", eng::Color::rgb8(255, 220, 90))->raycastTarget = false;
+    // The stroke's motion picture plays on the card, started by the card's own animation.
+    eng::Image* video = sui::image(et, "Video", {700, -300}, {240, 240}, "Sprites/MotionVector_01__00000");
+    video->raycastTarget = false;
+    video->gameObject().setTag(tags::kVideo1);
+    video->setEnabled(false);
+    video->gameObject().addComponent<Showvideo>();
+    auto* cardAnim = video->gameObject().addComponent<eng::Animator>();
+    cardAnim->setController(videoStartController());
     auto* delay = e.addComponent<LoadDelayPractice>();
     delay->ThisCanvas = &e;
     delay->FadeAnimator = fade;
@@ -388,11 +419,21 @@ void createLessonFrame(eng::Scene& scene) {
                                         "Swipe up through the ball onto the target");
     instructions->gameObject().setTag(tags::kInstructions);
 
+    // The tips button: green while the touch reminder may show; it also hides the instructions.
     eng::Canvas* tips = sui::canvas("CanvasTipsButton", 31, false);
     tips->gameObject().setTag(tags::kCanvasTipsButton);
     eng::Button* tipsButton = sui::button(tips->gameObject().transform(), "ButtonTips", {-860, 340}, {110, 110}, "Tips", "Sprites/Button_Green", 30);
-    tipsButton->gameObject().setTag(tags::kButtonTips);
-    tipsButton->gameObject().getComponentInChildren<eng::Text>()->setEnabled(false);
+    eng::GameObject& tipsObject = tipsButton->gameObject();
+    tipsObject.setTag(tags::kButtonTips);
+    tipsObject.getComponentInChildren<eng::Text>()->setEnabled(false);
+    sui::sound(tipsObject, "Sounds/ButtonClick");
+    auto* colours = tipsObject.addComponent<colourChangeTiips>();
+    tipsObject.getComponent<eng::Image>()->color = colours->_green;
+    auto* instructionsSwitch = tipsObject.addComponent<MannuallyTurnOffInstructions>();
+    instructionsSwitch->_colourChangeTips_Script = colours;
+    tipsButton->onClick.addCall(colours, "ColorChange");
+    tipsButton->onClick.addCall(instructionsSwitch, "mannuallyTurnOffInstructions");
+
 
     sui::canvas(objects::kManeuverCanvasObject, 12);
     // The settings canvas stays hidden in a lesson; the lesson presses its lesson button.

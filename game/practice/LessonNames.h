@@ -33,6 +33,8 @@ inline constexpr const char* kTutorHandBHChild = "Tutor_Hand_BH(Child)";
 inline constexpr const char* kSwipeArrow = "SwipeArrow";
 inline constexpr const char* kBubbleCoachTalk = "bubble_Coach_talk";
 inline constexpr const char* kCoachSpeech = "Coach_Speech";
+/// The practice scene's buttons the practice switches turn on and off.
+inline constexpr const char* kPracticeButtons = "Practice_Buttons";
 /// The warm-up video frame image.
 inline constexpr const char* kVideo1 = "Video1";
 }  // namespace tags

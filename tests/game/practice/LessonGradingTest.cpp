@@ -18,6 +18,8 @@
 #include "game/practice/LessonNames.h"
 #include "game/practice/Level.h"
 #include "game/practice/Scene2.h"
+#include "game/practice/colourChangeTiips.h"
+#include "engine/ui/Image.h"
 #include "game/profile/Player.h"
 
 namespace {
@@ -201,6 +203,49 @@ TEST_F(PracticeClock, InTheBlockLessonAHitScoresNineTenthsOfASecondLater) {
     EXPECT_EQ(clock->score, 0) << "the label's flight does not score here";
     runGameSeconds(0.5);
     EXPECT_EQ(clock->score, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PracticeFixture, TheTipsButtonCyclesItsColoursAndOnlyInStateOneReminds) {
+    eng::GameObject* canvas = eng::ui::createCanvas("Tips", 1);
+    eng::GameObject* button = eng::ui::createElement("ButtonTips", canvas->transform());
+    button->setTag(tags::kButtonTips);
+    auto* image = button->addComponent<eng::Image>();
+    auto* tips = button->addComponent<colourChangeTiips>();
+    eng::GameObject* reminder = eng::ui::createElement("Reminder", canvas->transform());
+    reminder->setTag(tags::kReminder);
+    auto* reminderImage = reminder->addComponent<eng::Image>();
+    reminderImage->setEnabled(false);
+    engine->frame();
+
+    const struct {
+        int from, to;
+        bool green;
+    } cases[] = {{1, 2, false}, {2, 1, true}, {3, 4, false}, {4, 3, true}};
+    for (const auto& c : cases) {
+        tips->Color = c.from;
+        tips->ColorChange();
+        EXPECT_EQ(tips->Color, c.to) << "from " << c.from;
+        EXPECT_EQ(image->color == tips->_green, c.green) << "from " << c.from;
+    }
+    tips->Color = 7;
+    tips->ColorChange();
+    EXPECT_EQ(tips->Color, 7) << "other states stay";
+    eng::Time::setTimeScale(0.0f);
+    tips->Color = 1;
+    tips->ColorChange();
+    EXPECT_EQ(tips->Color, 1) << "nothing while paused";
+    eng::Time::setTimeScale(1.0f);
+
+    tips->Color = 2;
+    button->sendMessage(messages::kRemindIfTipsOn);
+    EXPECT_FALSE(reminderImage->enabled());
+    tips->Color = 1;
+    button->sendMessage(messages::kRemindIfTipsOn);
+    EXPECT_TRUE(reminderImage->enabled());
 }
 
 }  // namespace
