@@ -316,7 +316,7 @@ void createForehandTutorial(Empty_Start_Prac_Manager& manager, eng::Transform& u
     for (size_t i = 0; i < manager.tutorial23.size(); ++i) manager.tutorial23[i] = parts[i];
 }
 
-void createBackhandCoach(eng::Scene& scene, eng::Transform& ui) {
+void createBackhandCoach(eng::Transform& ui) {
     auto tagged = [](eng::Graphic* g, const char* tag) {
         g->gameObject().setTag(tag);
         g->setEnabled(false);
@@ -343,10 +343,9 @@ void createBackhandCoach(eng::Scene& scene, eng::Transform& ui) {
     tagged(sui::text(ui, "Speech", {-100, 200}, {840, 160}, 40, "Draw the paddle in front of your chest,\nthen swipe up and out.",
                      eng::Color::rgb8(20, 30, 50)),
            tags::kCoachSpeech);
-    (void)scene;
 }
 
-void createTimesUpAndResults(eng::Scene& scene, const LessonEntry& lesson) {
+void createTimesUpAndResults(const LessonEntry& lesson) {
     eng::Canvas* timesUp = sui::canvas("TimesUpCanvas", 60, false);
     timesUp->gameObject().setTag(tags::kTimesUp);
     eng::Transform& tu = timesUp->gameObject().transform();
@@ -404,11 +403,10 @@ void createTimesUpAndResults(eng::Scene& scene, const LessonEntry& lesson) {
         btn->onClick.addCall(change, "LoadScene");
         if (std::string_view(spec.caption) == "Next") btn->gameObject().setTag(tags::kButtonNext);
     }
-    (void)scene;
 }
 
 /// The panels and buttons a lesson finds by path, which belong to other screens.
-void createLessonFrame(eng::Scene& scene) {
+void createLessonFrame() {
     eng::Canvas* pause = sui::canvas("PauseCanvas", 30);
     pause->gameObject().setTag(tags::kPauseCanvas);
     sui::button(pause->gameObject().transform(), "BtnPause", {-860, 470}, {110, 110}, "", "Sprites/Icon_Pause");
@@ -440,7 +438,6 @@ void createLessonFrame(eng::Scene& scene) {
     eng::Canvas* settings = sui::canvas(objects::kSettingsCanvas, 50, false);
     eng::GameObject* panel4 = eng::ui::createElement("Panel4", settings->gameObject().transform(), {}, {800, 600});
     sui::button(panel4->transform(), "Button4", {}, {400, 120}, "Practice", "Sprites/Button_Grey");
-    (void)scene;
 }
 
 void buildLesson(eng::Scene& scene, int number) {
@@ -465,14 +462,14 @@ void buildLesson(eng::Scene& scene, int number) {
     eng::GameObject* launcher = createLauncher(scene, s);
     createTarget(scene, s);
 
-    createLessonFrame(scene);
+    createLessonFrame();
     eng::GameObject* hud = createHud(scene);
     createStrokeDetector(scene, *hud);
     Empty_Start_Prac_Manager* manager = createLessonStart(scene, lesson, *launcher);
     eng::Canvas* tutorial = sui::canvas("TutorialCanvas", 35);
     if (lesson.scene == std::string_view(scenes::kP1)) createForehandTutorial(*manager, tutorial->gameObject().transform());
-    if (lesson.scene == std::string_view(scenes::kPBH)) createBackhandCoach(scene, tutorial->gameObject().transform());
-    createTimesUpAndResults(scene, lesson);
+    if (lesson.scene == std::string_view(scenes::kPBH)) createBackhandCoach(tutorial->gameObject().transform());
+    createTimesUpAndResults(lesson);
     eng::ui::createEventSystem();
 }
 
