@@ -86,6 +86,10 @@ TEST_F(PracticeMenus, TheChooserWrapsAndItsPanelFollows) {
     press(kLessonMenu + "ButtonRight");
     EXPECT_EQ(text(kLessonMenu + "LessonTitle"), "Backhand ('BH') II");
     EXPECT_EQ(text(kLessonMenu + "LessonDescription").rfind("Perform consecutive backhand", 0), 0u) << "lessons 3 and 4 share 1 and 2's texts";
+    // A number outside the catalogue leaves the panel as it was.
+    chooser()->LessonNo = 12;
+    engine->runFrames(2);
+    EXPECT_EQ(text(kLessonMenu + "LessonName"), "Backhand Loops II");
 }
 
 TEST_F(PracticeMenus, LessonsOneAndTwoAreOpenFromTheStartAndLaterOnesByProgress) {

@@ -92,6 +92,27 @@ TEST_F(RallyMeters, ARallyPaysItsFirstMilestoneOnceAndLightsTheLaterMarks) {
     EXPECT_EQ(reread.Money, 2 * ThermometerManager::kCashAward);
 }
 
+TEST_F(RallyMeters, ThePlayerWhoNeverReachedTenGetsTheHintAfterThirtySeconds) {
+    eng::GameObject* hint = engine->scene().createGameObject("Hint");
+    hint->setActive(false);
+    thermo->itemsD.emplace_back(hint);
+    engine->runSeconds(29.0);
+    EXPECT_FALSE(hint->activeSelf());
+    engine->runSeconds(2.0);
+    EXPECT_TRUE(hint->activeSelf());
+    for (int h = 1; h <= 10; ++h) hold(h);
+    EXPECT_FALSE(hint->activeSelf()) << "a rally of 10 takes it away";
+}
+
+TEST_F(RallyMeters, APlayerWithABestOfTenNeverGetsTheHint) {
+    profile->change([](Player& p) { p.counts = 10; });
+    eng::GameObject* hint = engine->scene().createGameObject("Hint");
+    hint->setActive(false);
+    thermo->itemsD.emplace_back(hint);
+    engine->runSeconds(40.0);
+    EXPECT_FALSE(hint->activeSelf());
+}
+
 TEST_F(RallyMeters, AMilestoneLabelShowsAtItsTwoCounts) {
     const struct {
         int hits;
