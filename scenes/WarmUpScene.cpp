@@ -95,16 +95,16 @@ void createMeters(eng::Scene& scene, eng::Transform& ui) {
         sui::text(ui, ("MarkText" + std::to_string(i)).c_str(), {820, -230.0f + 115.0f * static_cast<float>(i)}, {80, 40}, 28,
                   std::to_string((i + 1) * 10));
     }
-    auto popUp = [&](const char* name, const char* words, eng::Color colour) {
-        eng::Text* t = sui::text(ui, name, {600, 330}, {500, 80}, 50, words, colour);
+    auto popUp = [&](const char* name, const char* words, eng::Color colour, eng::Vec2 at = {560, 330}) {
+        eng::Text* t = sui::text(ui, name, at, {560, 80}, 50, words, colour);
         t->gameObject().setActive(false);
         return eng::Ref<eng::GameObject>(&t->gameObject());
     };
     thermo->itemsB = {popUp("CashPopUp", "+500 CASH", eng::Color::rgb8(120, 255, 140)),
                       popUp("CookiesPopUp", "+5 COOKIES", eng::Color::rgb8(255, 200, 120)), nullptr, nullptr,
                       popUp("ThirtyPopUp", "ON FIRE!", eng::Color::rgb8(255, 150, 60))};
-    thermo->itemsC = {popUp("TenBanner", "KEEP IT GOING!", eng::Color::white())};
-    thermo->itemsD = {popUp("Hint", "Rally 10 hits for 500 cash!", eng::Color::white())};
+    thermo->itemsC = {popUp("TenBanner", "KEEP IT GOING!", eng::Color::white(), {-600, 330})};
+    thermo->itemsD = {popUp("Hint", "Rally 10 hits for 500 cash!", eng::Color::white(), {-600, 330})};
     thermo->itemsE = {thermo->itemsB[4]};
 }
 
