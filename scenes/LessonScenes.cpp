@@ -37,8 +37,6 @@
 #include "game/practice/Scene2.h"
 #include "game/practice/Showfire.h"
 #include "game/practice/Showvideo.h"
-#include "game/practice/MannuallyTurnOffInstructions.h"
-#include "game/practice/colourChangeTiips.h"
 #include "game/practice/Target_Colour_Change.h"
 #include "game/practice/ZoomDown.h"
 #include "game/practice/ZoomDownAnimation.h"
@@ -176,15 +174,7 @@ eng::GameObject* createHud(eng::Scene& scene) {
         eng::GameObject* hint = &sui::text(t, tag, {0, -440}, {10, 10}, 10, "")->gameObject();
         hint->setTag(tag);
     }
-    // The touch reminder the tips button shows while a ball comes and no finger is down.
-    eng::Image* reminder = sui::image(t, "Reminder", {300, -250}, {160, 160}, "Sprites/TouchRipple");
-    reminder->gameObject().setTag(tags::kReminder);
-    reminder->raycastTarget = false;
-    reminder->setEnabled(false);
-    eng::Text* reminderText = sui::text(t, "ReminderText", {300, -360}, {600, 60}, 40, "Touch the screen to hold the paddle");
-    reminderText->gameObject().setTag(tags::kReminderText);
-    reminderText->raycastTarget = false;
-    reminderText->setEnabled(false);
+    createTouchReminder(t);
     // The cheer texts the target triggers.
     sui::text(t, "CheerLeft", {-500, 250}, {500, 80}, 48, "")->gameObject().setTag(tags::kTextCheerLeft);
     sui::text(t, "CheerRight", {500, 250}, {500, 80}, 48, "")->gameObject().setTag(tags::kTextCheerRight);
@@ -417,21 +407,9 @@ void createLessonFrame() {
                                         "Swipe up through the ball onto the target");
     instructions->gameObject().setTag(tags::kInstructions);
 
-    // The tips button: green while the touch reminder may show; it also hides the instructions.
     eng::Canvas* tips = sui::canvas("CanvasTipsButton", 31, false);
     tips->gameObject().setTag(tags::kCanvasTipsButton);
-    eng::Button* tipsButton = sui::button(tips->gameObject().transform(), "ButtonTips", {-860, 340}, {110, 110}, "Tips", "Sprites/Button_Green", 30);
-    eng::GameObject& tipsObject = tipsButton->gameObject();
-    tipsObject.setTag(tags::kButtonTips);
-    tipsObject.getComponentInChildren<eng::Text>()->setEnabled(false);
-    sui::sound(tipsObject, "Sounds/ButtonClick");
-    auto* colours = tipsObject.addComponent<colourChangeTiips>();
-    tipsObject.getComponent<eng::Image>()->color = colours->_green;
-    auto* instructionsSwitch = tipsObject.addComponent<MannuallyTurnOffInstructions>();
-    instructionsSwitch->_colourChangeTips_Script = colours;
-    tipsButton->onClick.addCall(colours, "ColorChange");
-    tipsButton->onClick.addCall(instructionsSwitch, "mannuallyTurnOffInstructions");
-
+    createTipsButton(tips->gameObject().transform(), 1)->gameObject().getComponentInChildren<eng::Text>()->setEnabled(false);
 
     sui::canvas(objects::kManeuverCanvasObject, 12);
     // The settings canvas stays hidden in a lesson; the lesson presses its lesson button.

@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
+#include "game/match/gameText.h"
 #include "game/practice/BallLaunchEmptyA.h"
 #include "game/practice/BallLaunchEmptyB.h"
 #include "game/practice/ChangeCourse.h"
@@ -108,6 +109,19 @@ void createMeters(eng::Scene& scene, eng::Transform& ui) {
     thermo->itemsE = {thermo->itemsB[4]};
 }
 
+/// The first 30 s: the instructions (the tips button can hide them), then the tips come on.
+void createInstructions(eng::Transform& ui) {
+    eng::GameObject* canvas = &sui::canvas("GameTextCanvas", 21)->gameObject();
+    canvas->setTag(tags::kGameTextCanvas);
+    eng::Text* instructions = sui::text(canvas->transform(), "Instructions", {0, -470}, {1500, 70}, 40,
+                                        "Keep the rally going: swipe up through the ball. 10 hits pay 500 cash!");
+    instructions->gameObject().setTag(tags::kInstructions);
+    auto* texts = canvas->addComponent<gameText>();
+    texts->instructions = &instructions->gameObject();
+    createTipsButton(ui, 3);
+    createTouchReminder(ui);
+}
+
 void buildWarmUp(eng::Scene& scene) {
     createCourt(scene);
     createMatchCamera(scene);
@@ -126,6 +140,7 @@ void buildWarmUp(eng::Scene& scene) {
     eng::Canvas* hud = sui::canvas("WarmUpCanvas", 20);
     createMeters(scene, hud->gameObject().transform());
     createStrokeDetector(scene, hud->gameObject());
+    createInstructions(hud->gameObject().transform());
     eng::ui::createEventSystem();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/camera/AutoCam.h"
 #include "game/core/Ball_Checker_If_Null.h"
@@ -11,6 +13,8 @@
 #include "game/player/BatMe_Trigger_III_P.h"
 #include "game/player/BatMe_Trigger_III_WL.h"
 #include "game/player/PlayerBehaviourDetector.h"
+#include "game/practice/MannuallyTurnOffInstructions.h"
+#include "game/practice/colourChangeTiips.h"
 #include "game/rally/SecondaryCollisionDetection_P.h"
 #include "game/rally/SecondaryCollisionDetection_WL.h"
 #include "scenes/pieces/PracticeUi.h"
@@ -76,6 +80,32 @@ void createPracticeCamera(eng::Scene& scene, bool autoCamEnabled) {
         nullManager->getComponent<Ball_Checker_If_Null>()->_AutoCam = autoCam;
     eng::GameObject* cam = scene.findWithTag(tags::kMainCamera);
     if (!cam->getComponent<eng::AudioListener>()) cam->addComponent<eng::AudioListener>();
+}
+
+eng::Button* createTipsButton(eng::Transform& parent, int color) {
+    eng::Button* button = ui::button(parent, "ButtonTips", {-860, 340}, {110, 110}, "Tips", "Sprites/Button_Green", 30);
+    eng::GameObject& go = button->gameObject();
+    go.setTag(tags::kButtonTips);
+    ui::sound(go, "Sounds/ButtonClick");
+    auto* colours = go.addComponent<colourChangeTiips>();
+    colours->Color = color;
+    go.getComponent<eng::Image>()->color = color == 1 || color == 3 ? colours->_green : colours->_grey;
+    auto* instructions = go.addComponent<MannuallyTurnOffInstructions>();
+    instructions->_colourChangeTips_Script = colours;
+    button->onClick.addCall(colours, "ColorChange");
+    button->onClick.addCall(instructions, "mannuallyTurnOffInstructions");
+    return button;
+}
+
+void createTouchReminder(eng::Transform& parent) {
+    eng::Image* reminder = ui::image(parent, "Reminder", {300, -250}, {160, 160}, "Sprites/TouchRipple");
+    reminder->gameObject().setTag(tags::kReminder);
+    reminder->raycastTarget = false;
+    reminder->setEnabled(false);
+    eng::Text* text = ui::text(parent, "ReminderText", {300, -360}, {600, 60}, 40, "Touch the screen to hold the paddle");
+    text->gameObject().setTag(tags::kReminderText);
+    text->raycastTarget = false;
+    text->setEnabled(false);
 }
 
 }  // namespace scenes::pieces
