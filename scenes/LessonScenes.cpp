@@ -374,6 +374,17 @@ void createTimesUpAndResults(const LessonEntry& lesson) {
     // The lesson reward's texts (their count-up behaviours belong to the economy).
     sui::text(p, "TextCash", {230, -170}, {300, 70}, 48, "", eng::Color::rgb8(120, 255, 140))->gameObject().setTag(tags::kTextCash);
     sui::text(p, "TextCookies", {530, -170}, {300, 70}, 48, "", eng::Color::rgb8(255, 200, 120))->gameObject().setTag(tags::kTextCookies);
+    // Doubling the reward through a rewarded advertisement: off until the reward is counted.
+    const struct {
+        const char* name;
+        const char* tag;
+        float x;
+    } doubles[] = {{"Button Double Cash", tags::kButtonDoubleCash, 230}, {"Button Double Cookies", tags::kButtonDoubleCookies, 530}};
+    for (const auto& d : doubles) {
+        eng::Button* b = sui::button(p, d.name, {d.x, -250}, {260, 80}, "x2", "Sprites/Button_Purple", 36);
+        b->gameObject().setTag(d.tag);
+        b->setInteractable(false);
+    }
 
     // Retry reloads this lesson, Return goes home, Next goes on to the next lesson.
     struct Btn {
