@@ -18,6 +18,8 @@
 #include "game/practice/LessonNames.h"
 #include "game/practice/Level.h"
 #include "game/practice/Scene2.h"
+#include "game/practice/PracticeResultsScore.h"
+#include "game/practice/PracticeSpecScore.h"
 #include "game/practice/colourChangeTiips.h"
 #include "engine/ui/Image.h"
 #include "game/profile/Player.h"
@@ -193,6 +195,41 @@ TEST_F(PracticeClock, EachHitFliesTheLabelAndScoresAtTheEndOfItsFlight) {
     engine->runFrames(3);
     EXPECT_EQ(clock->score, 1);
     EXPECT_EQ(eng::GameObject::find(objects::kClockScore)->getComponent<eng::Text>()->text, "1");
+}
+
+TEST_F(PracticeClock, ResultsOfNothingFinishCountingAboutASecondAfterTheyShow) {
+    eng::GameObject* targets = eng::ui::createElement("Targets", results->gameObject().transform());
+    targets->addComponent<eng::Text>();
+    auto* first = targets->addComponent<PracticeResultsScore>();
+    eng::GameObject* special = eng::ui::createElement("Special", results->gameObject().transform());
+    special->addComponent<eng::Text>();
+    auto* second = special->addComponent<PracticeSpecScore>();
+    second->scriptPracticeResultScoore = first;
+    results->setEnabled(true);
+    runGameSeconds(0.4);
+    EXPECT_FALSE(first->SpecScoreStartCount);
+    runGameSeconds(0.2);
+    EXPECT_TRUE(first->SpecScoreStartCount);
+    EXPECT_FALSE(second->GradeHammerDown);
+    runGameSeconds(0.6);
+    EXPECT_TRUE(second->GradeHammerDown);
+    EXPECT_EQ(targets->getComponent<eng::Text>()->text, "0");
+}
+
+TEST_F(PracticeClock, TheCountsRiseOnePerPhysicsStepAfterHalfASecond) {
+    clock->score = 12;
+    eng::GameObject* targets = eng::ui::createElement("Targets", results->gameObject().transform());
+    targets->addComponent<eng::Text>();
+    auto* first = targets->addComponent<PracticeResultsScore>();
+    results->setEnabled(true);
+    runGameSeconds(0.49);
+    EXPECT_EQ(first->countingUpScore, 0);
+    runGameSeconds(0.1);  // five physics steps
+    EXPECT_GE(first->countingUpScore, 4);
+    EXPECT_LE(first->countingUpScore, 6);
+    runGameSeconds(1.0);
+    EXPECT_EQ(first->countingUpScore, 12) << "and stops at the clock's score";
+    EXPECT_TRUE(first->SpecScoreStartCount);
 }
 
 TEST_F(PracticeClock, InTheBlockLessonAHitScoresNineTenthsOfASecondLater) {
