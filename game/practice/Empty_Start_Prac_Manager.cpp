@@ -2,9 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
 #include "game/practice/LessonNames.h"
@@ -13,7 +11,6 @@
 
 namespace {
 using practice::showMesh;
-void show(eng::GameObject* go, bool on) { showMesh(go, on); }
 void show(const char* tag, bool on) { showMesh(eng::GameObject::findWithTag(tag), on); }
 /// "The mesh among its children": the first child's.
 void showFirstChildMesh(eng::GameObject* go, bool on) {
@@ -156,11 +153,11 @@ eng::Routine Empty_Start_Prac_Manager::forehandTutorial() {
     activate(0, true);
     co_await eng::waitRealtime(6.0f);
     activate(1, true);
-    show(el(2), true);
+    showMesh(el(2), true);
     co_await eng::waitRealtime(2.0f);
     activate(0, false);
     co_await eng::waitRealtime(0.4f);
-    show(el(2), false);
+    showMesh(el(2), false);
     activate(6, false);
     co_await eng::waitRealtime(0.4f);
     activate(5, false);
