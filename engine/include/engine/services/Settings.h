@@ -39,6 +39,11 @@ public:
     static constexpr const char* kTestAdReadiness = "testAdReadiness";
     /// Local advertisements: seconds a test advertisement stays up; empty: 3.
     static constexpr const char* kTestAdSeconds = "testAdSeconds";
+    /// Local advertising service: how a shown advertisement ends, "finished", "skipped" or
+    /// "failed" (it cannot be shown); empty: finished.
+    static constexpr const char* kTestAdOutcome = "testAdOutcome";
+    /// Local ad mediation: how a rewarded advertisement ends, "granted" or "declined"; empty: granted.
+    static constexpr const char* kTestAdReward = "testAdReward";
     /// Tables.
     static constexpr const char* kRemoteConfig = "remoteConfig";
     static constexpr const char* kMediationConfig = "mediationConfig";
