@@ -244,3 +244,30 @@ namespace buttontexts {
 inline constexpr const char* kExit = "Exit";
 inline constexpr const char* kReturn = "Return";
 }  // namespace buttontexts
+
+/// Services: advertisements, the sponsor's objects, the rating prompt and the remote message.
+namespace tags {
+/// The audio source muted while an advertisement plays in the home menu.
+inline constexpr const char* kSounds = "Sounds";
+/// The sponsor's banner canvas, its 3D plane and the confirmation before leaving the game.
+inline constexpr const char* kCanvas1xbetHome = "Canvas1xbetHOME";
+inline constexpr const char* k1xbet3dplane = "1xbet3dplane";
+inline constexpr const char* kCanvasPre1xbetEntry = "CanvasPre1xbetEntry";
+/// The balance counters (home menu) and the lesson result texts (practice).
+inline constexpr const char* kTextCash = "TextCash";
+inline constexpr const char* kTextCookies = "TextCookies";
+}  // namespace tags
+namespace placements {
+inline constexpr const char* kMediationRewarded = "NEUTRAL";
+}  // namespace placements
+namespace messages {
+/// The lesson result's doubling after a granted rewarded advertisement.
+inline constexpr const char* kDoubleCash = "doubleCash";
+inline constexpr const char* kDoubleCookies = "doubleCookies";
+/// A balance counter shows the current balance at once.
+inline constexpr const char* kMannualUpdate = "mannualUpdate";
+}  // namespace messages
+namespace layers {
+/// The user-interface layer the canvas toggler looks at.
+inline constexpr int kUI = 5;
+}  // namespace layers

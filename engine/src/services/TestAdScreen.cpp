@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunReport.h"
 #include "engine/ui/Ui.h"
 
 namespace eng {
@@ -59,6 +60,7 @@ void TestAdScreen::requestClose() {
 void TestAdScreen::showFullScreen(std::string kind, std::string placement, float seconds) {
     fullScreen_ = true;
     closeRequested_ = false;
+    RunReport::add(kind == "rewarded" ? "testAdsRewarded" : "testAdsInterstitial");
     kind_ = std::move(kind);
     placement_ = std::move(placement);
     secondsLeft_ = seconds;
@@ -170,11 +172,11 @@ void TestAdScreen::buildBanner_() {
     stretch(*canvas);
     // Drawn only: a banner is tapped through to the game beneath in this test form.
     if (auto* rc = canvas->getComponent<GraphicRaycaster>()) rc->setEnabled(false);
-    GameObject* strip = ui::createElement("TestAdBannerStrip", canvas->transform(), {0, 0}, {640, 100});
+    GameObject* strip = ui::createElement("TestAdBannerStrip", canvas->transform(), {0, 0}, {320, 50});
     auto* img = strip->addComponent<Image>();
     img->color = Color{0.95f, 0.78f, 0.18f, 0.95f};
-    GameObject* label = ui::createElement("TestAdBannerLabel", strip->transform(), {0, 0}, {620, 90});
-    addText(*label, std::string(kText) + " (banner)", 34, TextAnchor::MiddleCenter, Color{0.1f, 0.1f, 0.12f, 1.0f});
+    GameObject* label = ui::createElement("TestAdBannerLabel", strip->transform(), {0, 0}, {316, 46});
+    addText(*label, std::string(kText) + " (banner)", 18, TextAnchor::MiddleCenter, Color{0.1f, 0.1f, 0.12f, 1.0f});
     bannerObj_ = canvas;
 }
 
