@@ -30,6 +30,13 @@ public:
     static constexpr const char* kStorePageChina = "storePageChina";
     static constexpr const char* kStorePageInternational = "storePageInternational";
     static constexpr const char* kSupportEmail = "supportEmail";
+    /// Two-letter country code for the sponsor's links and restriction, as written; empty: the
+    /// locale's territory.
+    static constexpr const char* kCountry = "country";
+    /// The sponsor's name on its banners, and its banner pictures: resource paths separated by
+    /// commas ("Sprites/Sponsor_0,Sprites/Sponsor_1"); empty: the game's own neutral pictures.
+    static constexpr const char* kSponsorName = "sponsorName";
+    static constexpr const char* kSponsorPictures = "sponsorPictures";
     /// The advertising service's game identifiers of the two store builds.
     static constexpr const char* kAdsPlayStoreId = "adsPlayStoreId";
     static constexpr const char* kAdsAppStoreId = "adsAppStoreId";
