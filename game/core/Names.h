@@ -73,6 +73,8 @@ inline constexpr const char* kLegendBrisko = "Stadium_V E7 Da Brisko";
 inline constexpr const char* kLegendBriskoEasy = "Stadium_V E7 Da Brisko E";
 /// Set-up scene for engine checks of the runner.
 inline constexpr const char* kEngineCheck = "EngineCheck";
+/// Set-up scene showing the menu's service pieces (sponsor, rating, consent, support, board).
+inline constexpr const char* kServicesCheck = "ServicesCheck";
 }  // namespace scenes
 
 /// Objects found by name rather than by tag.

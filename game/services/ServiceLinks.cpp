@@ -13,8 +13,9 @@ bool isUsableLink(std::string_view link) {
     return true;
 }
 
-bool openLinkSetting(std::string_view key, std::string_view feature) {
-    const std::string link = eng::Settings::require(key, feature);
+bool openLinkSetting(std::string_view key, std::string_view feature, std::string_view scheme) {
+    std::string link = eng::Settings::require(key, feature);
+    if (!link.empty() && !scheme.empty() && link.rfind(scheme, 0) != 0) link.insert(0, scheme);
     if (link.empty()) return false;
     if (!isUsableLink(link)) {
         eng::Log::warning(feature, ": setting \"", key, "\" is not a usable link (spaces, quotes or control characters); nothing opened");

@@ -10,7 +10,8 @@ bool isUsableLink(std::string_view link);
 
 /// Opens the link in setting `key` through the platform. An empty setting or one that is not a
 /// usable link opens nothing and logs one line naming the key (never the value). True when
-/// the platform was asked to open it.
-bool openLinkSetting(std::string_view key, std::string_view feature);
+/// the platform was asked to open it. `scheme` ("mailto:") is put in front of a value that
+/// does not start with it.
+bool openLinkSetting(std::string_view key, std::string_view feature, std::string_view scheme = {});
 
 }  // namespace servicelinks
