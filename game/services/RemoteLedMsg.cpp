@@ -14,7 +14,7 @@ std::string RemoteLedMsg::boardText(std::string_view value, bool& tooLong) {
 void RemoteLedMsg::awake() {
     eng::RemoteConfig& config = eng::RemoteConfig::get();
     SetString();
-    config.subscribe([this](const eng::RemoteConfig::FetchResult&) { SetString(); }, this);
+    config.subscribe([this](const eng::RemoteConfig::FetchResult& r) { onFetched(r.status == eng::RemoteConfig::Status::Success); }, this);
     config.fetch();
 }
 
@@ -22,9 +22,17 @@ void RemoteLedMsg::SetString() {
     bool tooLong = false;
     const std::string value = eng::RemoteConfig::get().getString(kKey, "");
     _LedMsg = boardText(value, tooLong);
-    if (tooLong) eng::Log::warning("Remote message: \"", kKey, "\" is ", value.size(), " bytes, over ", kMaxBytes, "; the board stays empty");
+    if (tooLong && !warnedTooLong_) eng::Log::warning("Remote message: \"", kKey, "\" is ", value.size(), " bytes, over ", kMaxBytes, "; the board stays empty");
+    warnedTooLong_ = warnedTooLong_ || tooLong;
+}
+
+void RemoteLedMsg::onFetched(bool success) {
+    if (success && !eng::RemoteConfig::get().hasKey(kKey))
+        eng::Log::warning("Remote message: the configuration has no \"", kKey, "\"; the board stays empty");
+    SetString();
 }
 
 void RemoteLedMsg::start() {
     if (auto* text = getComponent<eng::Text>()) text->text = _LedMsg;
+    if (eng::Text* copy = mirror.get()) copy->text = _LedMsg;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Text.h"
 
 /// A copy of the board's text: the remote configuration's "LED_MSG". Subscribes and fetches on
 /// creation and writes the value it has into its text once, after creation; a later value is
@@ -11,11 +12,15 @@
 class RemoteLedMsg : public eng::Behaviour {
 public:
     std::string _LedMsg;
+    /// The board's second copy, written with the same text (set-up; may be empty).
+    eng::Ref<eng::Text> mirror;
 
     RemoteLedMsg();
     void awake() override;
     void start() override;
     void SetString();
+    /// After a fetch: a configuration without the key is reported once.
+    void onFetched(bool success);
 
     static constexpr const char* kKey = "LED_MSG";
     /// Longer messages are not shown (a board line, not a document).
@@ -23,4 +28,7 @@ public:
     /// The board text for a configuration value: the value itself, or "" (with `tooLong` set)
     /// when it is longer than `kMaxBytes`.
     static std::string boardText(std::string_view value, bool& tooLong);
+
+private:
+    bool warnedTooLong_ = false;
 };

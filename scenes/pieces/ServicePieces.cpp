@@ -328,11 +328,14 @@ eng::GameObject* buildLedBoard(eng::Scene& scene) {
     auto copy = [&](const char* name, float x) {
         eng::GameObject* t = eng::ui::createElement(name, board->transform(), {x, 0}, {kWidth, kHeight});
         label(*t, "", 34, eng::Color{1.0f, 0.72f, 0.16f, 1.0f});
-        t->addComponent<RemoteLedMsg>();
         return t;
     };
-    led->_textA = copy("LEDTextA", 0);
-    led->_textB = copy("LEDTextB", kWidth);
+    eng::GameObject* a = copy("LEDTextA", 0);
+    eng::GameObject* b = copy("LEDTextB", kWidth);
+    // One reader of the message writes both copies.
+    a->addComponent<RemoteLedMsg>()->mirror = b->getComponent<eng::Text>();
+    led->_textA = a;
+    led->_textB = b;
     (void)scene;
     return canvas;
 }
