@@ -1,6 +1,8 @@
 // "ServicesCheck": the home menu's service pieces on their own, for looking at them in the
 // window and for the scene smoke test: the sponsor's banner, plane and confirmation, the rating
-// prompt, the first-launch consent, the support link and the message board.
+// prompt, the first-launch consent, the support link and the message board. A short tour
+// presses the buttons a player would: the consent until 3 s (first launch), the plain menu
+// until 4 s, the sponsor's confirmation until 7 s, then the rating prompt with four stars.
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Names.h"
@@ -9,21 +11,45 @@
 #include "game/services/AskToRateUs.h"
 #include "game/services/TurnAskToRateUsOn.h"
 #include "game/services/TurnManualSeekRatingOn.h"
+#include "game/services/open1xbeturl.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/ServicePieces.h"
 
 namespace {
 
-/// Starts the two rating triggers, as the home menu does on its creation.
+/// Starts the two rating triggers, as the home menu does on its creation, then the tour.
 class ServicesCheckMenu : public eng::Behaviour {
 public:
     eng::Ref<AskToRateUs> ask;
+    eng::Ref<open1xbeturl> plane;
     void start() override {
         if (AskToRateUs* a = ask.get()) {
             a->getComponent<TurnAskToRateUsOn>()->turnAskToRateUsOn();
             a->getComponent<TurnManualSeekRatingOn>()->turnAskToRateUsOn();
         }
+        startRoutine(tour_());
+    }
+
+private:
+    static void press(const char* path) {
+        if (eng::GameObject* go = eng::GameObject::find(path))
+            if (auto* b = go->getComponent<eng::Button>()) b->press();
+    }
+    eng::Routine tour_() {
+        co_await eng::waitRealtime(3.0f);
+        press("CanvasConsent/Panel/ButtonNotNow");
+        co_await eng::waitRealtime(1.0f);
+        if (open1xbeturl* p = plane.get()) p->OnMouseDown();
+        co_await eng::waitRealtime(3.0f);
+        press("CanvasPre1xbetEntry/Panel/ButtonCancel");
+        if (AskToRateUs* a = ask.get()) {
+            // As the rules would: the menu's detectors off, the prompt up.
+            a->_scriptDisableAll->disableAllOtherCanvas();
+            a->promptCanvas->setEnabled(true);
+        }
+        co_await eng::nextFrame();
+        press("CanvasRateUs/Panel/Star4");
     }
 };
 
@@ -35,7 +61,7 @@ void buildServicesCheck(eng::Scene& scene) {
     cam->addComponent<eng::Camera>()->setFieldOfView(60.0f);
     createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
     createAdsManager(scene);
-    buildSponsor(scene, {{3.2f, 3.4f, 4.0f}, 0.0f, 1.4f, 0.35f});
+    eng::GameObject* plane = buildSponsor(scene, {{3.2f, 3.4f, 4.0f}, 0.0f, 1.4f, 0.35f});
     AskToRateUs* ask = buildRatingPrompt(scene);
     eng::Canvas* consent = buildConsent(scene);
     buildSupportLink(scene);
@@ -43,7 +69,9 @@ void buildServicesCheck(eng::Scene& scene) {
     auto* first = scene.createGameObject("FirstTimeDetection")->addComponent<FirstTimeDetection>();
     first->consentCanvas = consent;
     first->enableRayCastObject = &ask->gameObject();
-    scene.createGameObject("Menu")->addComponent<ServicesCheckMenu>()->ask = ask;
+    auto* menu = scene.createGameObject("Menu")->addComponent<ServicesCheckMenu>();
+    menu->ask = ask;
+    menu->plane = plane->getComponent<open1xbeturl>();
     eng::ui::createEventSystem();
 }
 

@@ -14,7 +14,7 @@ std::string RemoteLedMsg::boardText(std::string_view value, bool& tooLong) {
 void RemoteLedMsg::awake() {
     eng::RemoteConfig& config = eng::RemoteConfig::get();
     SetString();
-    config.subscribe([this](const eng::RemoteConfig::FetchResult& r) { onFetched(r.status == eng::RemoteConfig::Status::Success); }, this);
+    config.subscribe([this](const eng::RemoteConfig::FetchResult& r) { onFetched(r.status == eng::RemoteConfig::Status::Success && r.origin == eng::RemoteConfig::Origin::Remote); }, this);
     config.fetch();
 }
 
@@ -26,8 +26,8 @@ void RemoteLedMsg::SetString() {
     warnedTooLong_ = warnedTooLong_ || tooLong;
 }
 
-void RemoteLedMsg::onFetched(bool success) {
-    if (success && !eng::RemoteConfig::get().hasKey(kKey))
+void RemoteLedMsg::onFetched(bool fromServer) {
+    if (fromServer && !eng::RemoteConfig::get().hasKey(kKey))
         eng::Log::warning("Remote message: the configuration has no \"", kKey, "\"; the board stays empty");
     SetString();
 }

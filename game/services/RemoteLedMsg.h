@@ -19,8 +19,8 @@ public:
     void awake() override;
     void start() override;
     void SetString();
-    /// After a fetch: a configuration without the key is reported once.
-    void onFetched(bool success);
+    /// After a fetch: a reply from the server without the key is reported.
+    void onFetched(bool fromServer);
 
     static constexpr const char* kKey = "LED_MSG";
     /// Longer messages are not shown (a board line, not a document).

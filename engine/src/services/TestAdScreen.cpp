@@ -61,6 +61,7 @@ void TestAdScreen::showFullScreen(std::string kind, std::string placement, float
     fullScreen_ = true;
     closeRequested_ = false;
     RunReport::add(kind == "rewarded" ? "testAdsRewarded" : "testAdsInterstitial");
+    RunReport::append("testAdStartSeconds", Engine::get().time().realtimeSinceStartup);
     kind_ = std::move(kind);
     placement_ = std::move(placement);
     secondsLeft_ = seconds;
