@@ -194,16 +194,9 @@ eng::GameObject* buildSponsor(eng::Scene& scene, const SponsorPlanePose& pose) {
 
     // The confirmation: hidden, and its click detector off until the toggler turns it on with
     // the plane's tap (the toggler inverts every canvas's detector, this one's included).
-    eng::GameObject* confirm = uiCanvas("CanvasPre1xbetEntry", tags::kCanvasPre1xbetEntry, kConfirmationSorting);
-    confirm->getComponent<eng::Canvas>()->setEnabled(false);
-    confirm->getComponent<eng::GraphicRaycaster>()->setEnabled(false);
-    eng::GameObject* dim = eng::ui::createElement("Dim", confirm->transform());
-    eng::RectTransform* drt = eng::RectTransform::ensure(*dim);
-    drt->setAnchors({0, 0}, {1, 1});
-    drt->setSizeDelta({0, 0});
-    dim->addComponent<eng::Image>()->color = eng::Color{0, 0, 0, 0.6f};
-    eng::GameObject* panel = eng::ui::createElement("Panel", confirm->transform(), {0, 0}, {1000, 520});
-    panel->addComponent<eng::Image>()->color = eng::Color{0.12f, 0.16f, 0.28f, 1.0f};
+    eng::GameObject* panel = nullptr;
+    eng::GameObject* confirm = promptCanvas("CanvasPre1xbetEntry", kConfirmationSorting, panel, {1000, 520});
+    confirm->setTag(tags::kCanvasPre1xbetEntry);
     eng::GameObject* question = eng::ui::createElement("Question", panel->transform(), {0, 90}, {900, 260});
     label(*question, "You are leaving the game for the web site of " + sponsorName() + ".\nGo on?", 46);
     eng::Button* ok = textButton(panel->transform(), "ButtonOK", "OK", {-200, -170}, {320, 110}, eng::Color{0.16f, 0.62f, 0.32f, 1.0f});
