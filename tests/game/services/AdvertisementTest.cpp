@@ -1,6 +1,7 @@
 // The ads manager, the rewarded-ad button and the test advertisement page, in fixture scenes
 // driven through the touch input.
 #include "engine/core/Prefs.h"
+#include "engine/core/RunReport.h"
 #include "engine/services/TestAdScreen.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "game/profile/PrefKeys.h"
@@ -178,6 +179,32 @@ TEST_F(Advertisements, VideoNotReadyLogsAndTheGameGoesOn) {
     EXPECT_FALSE(eng::TestAdScreen::get().fullScreenVisible());
     EXPECT_EQ(logged("Adverisement isn't ready"), 1);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+// A failing service shows nothing and stores nothing; a video closed early by the player is
+// skipped, which still counts as seen.
+TEST_F(Advertisements, FailedVideoStoresNothingAndASkippedOneStoresTheTime) {
+    eng::Settings::setOverride(eng::Settings::kTestAdOutcome, "failed");
+    eng::RunReport::clear();
+    restart("Fixture");
+    buildScene(false, 1);
+    manager->PlayInterstitialAd();
+    seconds(4);
+    EXPECT_FALSE(eng::Prefs::hasKey(prefkeys::kLastAdTime));
+    EXPECT_EQ(eng::RunReport::numbers().count("testAdsInterstitial"), 0u);
+
+    eng::Settings::setOverride(eng::Settings::kTestAdOutcome, "finished");
+    restart("Fixture");
+    buildScene(false, 1);
+    manager->PlayInterstitialAd();
+    frames(2);
+    ASSERT_TRUE(eng::TestAdScreen::get().fullScreenVisible());
+    EXPECT_EQ(eng::TestAdScreen::get().countdownText(), "Closes in 3 s");
+    tapUi(scene().find(std::string(eng::TestAdScreen::kCanvasName) + "/" + eng::TestAdScreen::kCloseButtonName));
+    frames(2);
+    EXPECT_FALSE(eng::TestAdScreen::get().fullScreenVisible());
+    EXPECT_GT(eng::Prefs::getFloat(prefkeys::kLastAdTime), 0.0f);
+    EXPECT_LT(eng::Prefs::getFloat(prefkeys::kLastAdTime), 1.0f) << "stored at the close, not after the countdown";
 }
 
 // The banner comes up in the standard match only, retried until ready.
