@@ -9,8 +9,6 @@
 #include "game/profile/FirstTimeDetection.h"
 #include "game/profile/Player.h"
 #include "game/services/AskToRateUs.h"
-#include "game/services/TurnAskToRateUsOn.h"
-#include "game/services/TurnManualSeekRatingOn.h"
 #include "game/services/open1xbeturl.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
@@ -18,18 +16,12 @@
 
 namespace {
 
-/// Starts the two rating triggers, as the home menu does on its creation, then the tour.
+/// The tour.
 class ServicesCheckMenu : public eng::Behaviour {
 public:
     eng::Ref<AskToRateUs> ask;
     eng::Ref<open1xbeturl> plane;
-    void start() override {
-        if (AskToRateUs* a = ask.get()) {
-            a->getComponent<TurnAskToRateUsOn>()->turnAskToRateUsOn();
-            a->getComponent<TurnManualSeekRatingOn>()->turnAskToRateUsOn();
-        }
-        startRoutine(tour_());
-    }
+    void start() override { startRoutine(tour_()); }
 
 private:
     static void press(const char* path) {
@@ -60,18 +52,13 @@ void buildServicesCheck(eng::Scene& scene) {
     cam->transform().setPosition({0, 1.6f, 0});
     cam->addComponent<eng::Camera>()->setFieldOfView(60.0f);
     createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
-    createAdsManager(scene);
-    eng::GameObject* plane = buildSponsor(scene, {{3.2f, 3.4f, 4.0f}, 0.0f, 1.4f, 0.35f});
-    AskToRateUs* ask = buildRatingPrompt(scene);
-    eng::Canvas* consent = buildConsent(scene);
-    buildSupportLink(scene);
-    buildLedBoard(scene);
+    MenuServices services = buildMenuServices(scene, {{3.2f, 3.4f, 4.0f}, 0.0f, 1.4f, 0.35f});
     auto* first = scene.createGameObject("FirstTimeDetection")->addComponent<FirstTimeDetection>();
-    first->consentCanvas = consent;
-    first->enableRayCastObject = &ask->gameObject();
+    first->consentCanvas = services.consentCanvas;
+    first->enableRayCastObject = &services.ratingPrompt->gameObject();
     auto* menu = scene.createGameObject("Menu")->addComponent<ServicesCheckMenu>();
-    menu->ask = ask;
-    menu->plane = plane->getComponent<open1xbeturl>();
+    menu->ask = services.ratingPrompt;
+    menu->plane = services.sponsorPlane->getComponent<open1xbeturl>();
     eng::ui::createEventSystem();
 }
 

@@ -13,6 +13,7 @@
 #include "game/services/AskToRateUs.h"
 #include "game/services/GDPRConsent.h"
 #include "game/services/LEDText.h"
+#include "game/services/PlayAdsWhenReturnToHome.h"
 #include "game/services/RemoteLedMsg.h"
 #include "game/services/TurnAskToRateUsOn.h"
 #include "game/services/TurnManualSeekRatingOn.h"
@@ -129,6 +130,18 @@ eng::GameObject* promptCanvas(const char* name, int sorting, eng::GameObject*& p
     panel->addComponent<eng::Image>()->color = eng::Color{0.12f, 0.16f, 0.28f, 1.0f};
     return c;
 }
+
+/// Asks both rating triggers when the menu starts, as the home menu does on its creation.
+class MenuRatingTriggers : public eng::Behaviour {
+public:
+    eng::Ref<AskToRateUs> ask;
+    void start() override {
+        AskToRateUs* a = ask.get();
+        if (!a) return;
+        a->getComponent<TurnAskToRateUsOn>()->turnAskToRateUsOn();
+        a->getComponent<TurnManualSeekRatingOn>()->turnAskToRateUsOn();
+    }
+};
 
 }  // namespace
 
@@ -331,6 +344,18 @@ eng::GameObject* buildLedBoard(eng::Scene& scene) {
     led->_textB = b;
     (void)scene;
     return canvas;
+}
+
+MenuServices buildMenuServices(eng::Scene& scene, const SponsorPlanePose& pose, eng::Transform* supportParent) {
+    MenuServices out;
+    createAdsManager(scene)->addComponent<PlayAdsWhenReturnToHome>();
+    out.sponsorPlane = buildSponsor(scene, pose);
+    out.ratingPrompt = buildRatingPrompt(scene);
+    out.ratingPrompt->gameObject().addComponent<MenuRatingTriggers>()->ask = out.ratingPrompt;
+    out.consentCanvas = buildConsent(scene);
+    buildSupportLink(scene, supportParent);
+    buildLedBoard(scene);
+    return out;
 }
 
 }  // namespace scenes::pieces

@@ -55,4 +55,17 @@ eng::Button* buildSupportLink(eng::Scene& scene, eng::Transform* parent = nullpt
 /// message between a spawn and an end point. Returns the board's canvas object.
 eng::GameObject* buildLedBoard(eng::Scene& scene);
 
+/// What the home menu's builder keeps of its services.
+struct MenuServices {
+    AskToRateUs* ratingPrompt = nullptr;
+    eng::Canvas* consentCanvas = nullptr;
+    eng::GameObject* sponsorPlane = nullptr;
+};
+
+/// Every service piece of the home menu in one call: the ads manager with the arrival
+/// interstitial, the sponsor, the rating prompt (both triggers asked when the menu starts), the
+/// consent canvas, the support link on `supportParent` (or its own canvas) and the board. The
+/// menu's `FirstTimeDetection.consentCanvas` is then `consentCanvas`.
+MenuServices buildMenuServices(eng::Scene& scene, const SponsorPlanePose& pose = {}, eng::Transform* supportParent = nullptr);
+
 }  // namespace scenes::pieces
