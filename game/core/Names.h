@@ -258,7 +258,17 @@ inline constexpr const char* kCanvasPre1xbetEntry = "CanvasPre1xbetEntry";
 /// The balance counters (home menu) and the lesson result texts (practice).
 inline constexpr const char* kTextCash = "TextCash";
 inline constexpr const char* kTextCookies = "TextCookies";
+/// The fan letter's buttons hidden and its canvas congratulating after a granted letter reward.
+inline constexpr const char* kFanLetterButtonsPA1 = "FanLetterButtonsPA1";
+inline constexpr const char* kCanvasFanLetter = "CanvasFanLetter";
+/// The home gift's effects camera.
+inline constexpr const char* kCameraFX = "Camera_FX";
 }  // namespace tags
+namespace objects {
+/// What the home gift hides of the menu.
+inline constexpr const char* kHomeMenuButtons = "HomeMenuCanvas 3 Buttons";
+inline constexpr const char* kHomeMenuLogo = "HomeMenuCanvas 3 Static/Image_Game_Logo";
+}  // namespace objects
 namespace placements {
 inline constexpr const char* kMediationRewarded = "NEUTRAL";
 }  // namespace placements
@@ -268,6 +278,7 @@ inline constexpr const char* kDoubleCash = "doubleCash";
 inline constexpr const char* kDoubleCookies = "doubleCookies";
 /// A balance counter shows the current balance at once.
 inline constexpr const char* kMannualUpdate = "mannualUpdate";
+inline constexpr const char* kTurnOnPanelCongrats = "turnOnPanelCongrats";
 }  // namespace messages
 namespace layers {
 /// The user-interface layer the canvas toggler looks at.

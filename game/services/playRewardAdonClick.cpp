@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/services/AdMediation.h"
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
@@ -18,6 +19,18 @@ bool inHomeMenu() { return eng::SceneManager::activeSceneName() == scenes::kStar
 void setSounds(bool on) {
     if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kSounds))
         if (auto* source = go->getComponent<eng::AudioSource>()) source->setEnabled(on);
+}
+
+void showFanLetterThanks() {
+    for (eng::GameObject* go : eng::GameObject::findGameObjectsWithTag(tags::kFanLetterButtonsPA1)) go->setActive(false);
+    if (eng::GameObject* canvas = eng::GameObject::findWithTag(tags::kCanvasFanLetter)) canvas->sendMessage(messages::kTurnOnPanelCongrats);
+}
+
+void showHomeGift() {
+    if (eng::GameObject* fx = eng::GameObject::findWithTag(tags::kCameraFX))
+        if (auto* cam = fx->getComponent<eng::Camera>()) cam->setEnabled(true);
+    for (const char* path : {objects::kHomeMenuButtons, objects::kHomeMenuLogo})
+        if (eng::GameObject* go = eng::GameObject::find(path)) go->setActive(false);
 }
 
 void storeLastAdTime() {
@@ -88,6 +101,10 @@ void playRewardAdonClick::payChoice_() {
         case 4:
             rewardcredit::credit(howMuchCash, howManyCookies);
             eng::Log::info("+ cash: ", howMuchCash, ",+ cookies: ", howManyCookies);
+            if (CashOrCookies == 3)
+                showFanLetterThanks();
+            else
+                showHomeGift();
             return;
         default: eng::Log::warning("Reward choice ", CashOrCookies, " is not 1 to 4; nothing paid");
     }

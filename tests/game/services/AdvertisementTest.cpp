@@ -85,6 +85,23 @@ TEST_F(Advertisements, CashOfferPaysOnceAndEveryGrantStoresTheTime) {
     EXPECT_EQ(warnings(), 0);
 }
 
+// The fan letter's amounts come from the ads manager at grant time and pay on every grant.
+TEST_F(Advertisements, FanLetterPaysEveryGrantAndThanks) {
+    buildScene(false, 3);
+    manager->howMuchCash = 1500;
+    manager->howManyCookies = 9;
+    eng::GameObject* letterButton = scene().createGameObject("LetterButton");
+    letterButton->setTag(tags::kFanLetterButtonsPA1);
+    for (int i = 0; i < 2; ++i) {
+        tapUi("Canvas/RewardButton");
+        seconds(4);
+    }
+    EXPECT_EQ(savedProfile()->Money, 3000);
+    EXPECT_EQ(savedProfile()->Cookies, 18);
+    EXPECT_FALSE(letterButton->activeSelf());
+    EXPECT_EQ(logged("+ cash: 1500,+ cookies: 9"), 2);
+}
+
 // A lesson result doubled by a rewarded ad is credited twice in the saved profile.
 TEST_F(Advertisements, PracticeGrantDoublesTheLessonResult) {
     buildScene(true, 1);
