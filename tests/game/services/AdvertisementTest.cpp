@@ -1,5 +1,6 @@
 // The ads manager, the rewarded-ad button and the test advertisement page, in fixture scenes
 // driven through the touch input.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/RunReport.h"
 #include "engine/services/TestAdScreen.h"
@@ -149,6 +150,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoReward,
                                            NoRewardCase{"ClosedEarly", "always", "granted", true, "Reward declined"},
                                            NoRewardCase{"NotReady", "never", "granted", false, "Rewarded advertisement not ready"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In the home menu the menu's sound is off while a rewarded ad plays and back after a
+// decline; a tap while nothing is ready leaves it alone.
+TEST_F(Advertisements, HomeMenuSoundFollowsTheRewardedAd) {
+    for (const char* readiness : {"never", "always"}) {
+        SCOPED_TRACE(readiness);
+        eng::Settings::setOverride(eng::Settings::kTestAdReadiness, readiness);
+        eng::Settings::setOverride(eng::Settings::kTestAdReward, "declined");
+        restart(scenes::kStartMenu);
+        buildScene(false, 1);
+        eng::GameObject* sounds = scene().createGameObject("Sounds");
+        sounds->setTag(tags::kSounds);
+        auto* source = sounds->addComponent<eng::AudioSource>();
+        tapUi("Canvas/RewardButton");
+        EXPECT_EQ(source->enabled(), std::string(readiness) == "never");
+        seconds(4);
+        EXPECT_TRUE(source->enabled());
+    }
+}
 
 TEST_F(Advertisements, UnavailableAnswerPaysNothingAndSaysSo) {
     buildScene(false, 2);
