@@ -18,9 +18,7 @@ inline constexpr const char* kTouchBase = "touchbase";
 inline constexpr const char* kSwungOut = "swungout";
 /// The instructions text of the tips switch.
 inline constexpr const char* kInstructions = "Instructions";
-/// The lesson results' reward texts and their doubling buttons.
-inline constexpr const char* kTextCash = "TextCash";
-inline constexpr const char* kTextCookies = "TextCookies";
+/// The lesson results' reward doubling buttons (the reward texts are "TextCash", "TextCookies").
 inline constexpr const char* kButtonDoubleCash = "ButtonDoubleCash";
 inline constexpr const char* kButtonDoubleCookies = "ButtonDoubleCookies";
 /// The lesson-2 coach sequence.

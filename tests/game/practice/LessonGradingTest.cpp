@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/services/AdMediation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -182,9 +183,13 @@ TEST_F(PracticeClock, TimeUpStopsTheDrillAndOnlyALateTouchOpensTheResults) {
     engine->input().pointerDown(1, {300, 300});
     engine->frame();
     engine->input().pointerUp(1, {300, 300});
+    // The first qualifying touch offers the interstitial once; it holds the game while it shows.
+    EXPECT_TRUE(eng::AdMediation::get().isShowing());
+    for (int i = 0; i < 60 * 60 && eng::AdMediation::get().isShowing(); ++i) engine->frame();
     runGameSeconds(0.5);
     EXPECT_TRUE(results->enabled());
     EXPECT_FALSE(clock->enabled());
+    EXPECT_FALSE(clock->playAdOnce);
 }
 
 TEST_F(PracticeClock, EachHitFliesTheLabelAndScoresAtTheEndOfItsFlight) {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/services/AdMediation.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Names.h"
@@ -78,8 +79,11 @@ TEST_F(RallyMeters, ARallyPaysItsFirstMilestoneOnceAndLightsTheLaterMarks) {
     for (eng::GameObject* mark : marks) EXPECT_TRUE(mark->activeSelf());
     EXPECT_EQ(eng::Prefs::getInt(prefkeys::kCashEarned), ThermometerManager::kCashAward);
 
-    // A new rally may pay again; the marks above 10 go out.
+    // A new rally may pay again; the marks above 10 go out. The rally that reached 10 is
+    // followed by the interstitial, which holds the game while it shows.
     hold(0);
+    EXPECT_TRUE(eng::AdMediation::get().isShowing());
+    for (int i = 0; i < 60 * 60 && eng::AdMediation::get().isShowing(); ++i) engine->frame();
     EXPECT_FALSE(marks[1]->activeSelf());
     EXPECT_TRUE(marks[0]->activeSelf());
     for (int h = 1; h <= 21; ++h) hold(h);
