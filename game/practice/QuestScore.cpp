@@ -33,7 +33,10 @@ void QuestScore::update() {
     topSpinScore = profile->topSpinCounts;
     stepAroundFHScore = profile->stepAroundFHCounts;
     dropShotScore = profile->dropShotCounts;
-    if (QuestCompletionPts) QuestCompletionPts->text = std::to_string(count) + " / " + std::to_string(scoreDenominator);
+    if (QuestCompletionPts && count != shownCount_) {
+        QuestCompletionPts->text = std::to_string(count) + " / " + std::to_string(scoreDenominator);
+        shownCount_ = count;
+    }
     ratio = static_cast<float>(count) / static_cast<float>(scoreDenominator);
 }
 

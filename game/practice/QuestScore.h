@@ -29,4 +29,8 @@ public:
 
     /// The canvas this object is drawn on is showing.
     static bool onShownCanvas(const eng::Component& c);
+
+private:
+    /// The count the text shows, so the text is only written when it changes.
+    int shownCount_ = -1;
 };
