@@ -8,6 +8,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Input.h"
 #include "engine/services/AdMediation.h"
 #include "engine/ui/Canvas.h"
@@ -138,6 +141,13 @@ protected:
             go->addComponent<eng::Text>();
         }
         eng::ui::createElement(objects::kScorePivot, canvas->transform(), {}, {10, 10});
+        // The ticking on the clock text, the five-seconds alarm on "Clock".
+        ticking = eng::GameObject::find(objects::kClockText)->addComponent<eng::AudioSource>();
+        ticking->setClip(eng::Resources::loadShared<eng::AudioClip>("Sounds/ClockTick"));
+        ticking->setLoop(true);
+        alarm = eng::ui::createElement("Clock", canvas->transform(), {}, {10, 10})->addComponent<eng::AudioSource>();
+        alarm->setClip(eng::Resources::loadShared<eng::AudioClip>("Sounds/FiveSecondsAlarm"));
+        for (eng::AudioSource* s : {ticking, alarm}) s->setPlayOnAwake(false);
         eng::ui::createElement("Fakefire", canvas->transform(), {500, 0}, {10, 10});
         eng::GameObject* timesUp = eng::ui::createCanvas("TimesUp", 2);
         timesUp->setTag(tags::kTimesUp);
@@ -151,19 +161,28 @@ protected:
     std::string clockText() const { return eng::GameObject::find(objects::kClockText)->getComponent<eng::Text>()->text; }
     void runGameSeconds(double s) { engine->runSeconds(s); }
     Scene2* clock = nullptr;
+    eng::AudioSource* ticking = nullptr;
+    eng::AudioSource* alarm = nullptr;
     eng::Canvas* results = nullptr;
     eng::GameObject* launcher = nullptr;
 };
 
 TEST_F(PracticeClock, CountsDownThirtySecondsPaddingOnlyBelowTen) {
     clock->starttimer();
-    runGameSeconds(1.01);
+    runGameSeconds(0.9);
+    EXPECT_FALSE(ticking->isPlaying()) << "the ticking starts with the first tick";
+    runGameSeconds(0.11);
     EXPECT_EQ(clockText(), "00:29");
+    EXPECT_TRUE(ticking->isPlaying());
     runGameSeconds(20.0);
     EXPECT_EQ(clockText(), "00:09");
     clock->starttimer();  // a call while it runs changes nothing
     EXPECT_EQ(clock->secondi, 9);
-    runGameSeconds(9.2);
+    EXPECT_FALSE(alarm->isPlaying());
+    runGameSeconds(4.0);
+    EXPECT_EQ(clockText(), "00:05");
+    EXPECT_TRUE(alarm->isPlaying()) << "the five-seconds alarm";
+    runGameSeconds(5.2);
     EXPECT_EQ(clockText(), "00:00");
     EXPECT_EQ(clock->countdowni, 0);
 }
