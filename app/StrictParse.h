@@ -29,6 +29,7 @@ inline bool parseWhole(std::string_view text, uint64_t min, uint64_t max, uint64
 /// A finite decimal number from `min` to `max` ("nan", "inf" and trailing text refused).
 inline bool parseReal(const std::string& text, double min, double max, double& out) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    if (text.find_first_of("xX") != std::string::npos) return false;  // no hexadecimal floats
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(text.c_str(), &end);

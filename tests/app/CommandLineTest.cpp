@@ -40,6 +40,7 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessageAndExitTwo) {
         {{"--seconds", "-1"}, "--seconds expects seconds"},
         {{"--seconds", "1e400"}, "--seconds expects seconds"},
         {{"--seconds", "5s"}, "--seconds expects seconds"},
+        {{"--seconds", "0x10"}, "--seconds expects seconds"},
         {{"--at", "nan"}, "--at expects seconds"},
         {{"--size", "1280x720junk"}, "--size expects WxH such as 1280x720, each side from 64 to 16384, not \"1280x720junk\""},
         {{"--size", "4294967360x720"}, "--size expects WxH"},
