@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "../support/Unprivileged.h"
@@ -246,6 +248,36 @@ TEST_F(Storage, AtomicWriteUsesUniqueTemporariesAndLeavesNone) {
     EXPECT_EQ(slurp(path + ".tmp"), "other writer");
     EXPECT_EQ(entriesStartingWith(dataDir, "file.bin.").size(), 1u);
     EXPECT_FALSE(Platform::writeFileAtomic("/proc/no/such/dir/file", "x"));
+}
+
+// Two writers of one file at once (what two games on one folder did): each write lands whole.
+TEST_F(Storage, ConcurrentAtomicWritesNeverPublishAHalfWrittenFile) {
+    const std::string path = dataDir + "/player.qbz";
+    constexpr size_t kSize = 256 * 1024;
+    std::atomic<bool> stop{false};
+    std::atomic<int> failed{0}, torn{0}, reads{0};
+    auto writer = [&](char fill) {
+        const std::string bytes(kSize, fill);
+        for (int i = 0; i < 150; ++i)
+            if (!Platform::writeFileAtomic(path, bytes)) ++failed;
+    };
+    std::thread reader([&] {
+        while (!stop) {
+            std::string got;
+            if (Platform::readDataFile(path, got) != Platform::ReadStatus::Ok) continue;
+            ++reads;
+            if (got.size() != kSize || got.find_first_not_of(got[0]) != std::string::npos) ++torn;
+        }
+    });
+    std::thread a(writer, 'a'), b(writer, 'b');
+    a.join();
+    b.join();
+    stop = true;
+    reader.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(entriesStartingWith(dataDir, "player.qbz.").size(), 0u);
 }
 
 TEST_F(Storage, OneProcessOwnsTheDataFolder) {
