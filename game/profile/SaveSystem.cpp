@@ -123,7 +123,7 @@ bool SaveSystem::SavePlayer(const Player& player) {
         if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
             if (!blocked().refusalLogged)
                 eng::Log::error("Profile: not saved, \"", file,
-                                "\" holds a profile that could not be read; it is kept as it is");
+                                "\" holds a profile that could not be used (said at load); it is kept as it is");
             blocked().refusalLogged = true;
             return false;
         }
