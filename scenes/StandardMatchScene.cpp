@@ -2,7 +2,7 @@
 //
 // Recipe: the stadium court and the match camera; the scene-kind marker (a career match); the
 // depth markers; the managers the rally finds by tag; the score board; aim points and serve
-// cubes; the player's paddle with its blocks and maneuver plane; the opponent with its return
+// cubes; the opponent with its return plane; the player's paddle with its blocks and maneuver
 // plane; the serve launchers; the match flow (manager, ready button, camera descent and zoom,
 // result panels, control modes, stroke labels); one event system for the buttons.
 #include "engine/ui/Ui.h"
@@ -25,8 +25,8 @@ void buildStandardMatch(eng::Scene& scene) {
     createRallyManagers(scene);
     eng::GameObject* board = createScoreBoard(scene);
     createAimPointsAndServeCubes(scene);
+    createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
     createPlayerPaddle(scene);
-    createOpponent(scene);
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
     eng::ui::createEventSystem();
