@@ -4,13 +4,15 @@
 // depth markers; the managers the rally finds by tag; the score board; aim points and serve
 // cubes; the opponent with its return plane; the player's paddle with its blocks and maneuver
 // plane; the serve launchers; the match flow (manager, ready button, camera descent and zoom,
-// result panels, control modes, stroke labels); one event system for the buttons.
+// result panels, control modes, stroke labels); the swipe bar, camera moves, pan buttons and
+// touch reminder; one event system for the buttons.
 #include "engine/ui/Ui.h"
 #include "game/core/Ball_Checker_If_Null.h"
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/MatchControlsPieces.h"
 #include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/RallyPieces.h"
 
@@ -29,6 +31,7 @@ void buildStandardMatch(eng::Scene& scene) {
     createPlayerPaddle(scene);
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
+    createMatchControls(scene, *board);
     eng::ui::createEventSystem();
 }
 
