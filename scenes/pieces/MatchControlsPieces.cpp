@@ -52,15 +52,16 @@ eng::Text* caption(eng::Transform& parent, const char* name, eng::Vec2 at, eng::
 void createSwipeBar(eng::Scene& scene) {
     eng::GameObject* canvas = eng::ui::createCanvas("ManeuverCanvas", 11);
     canvas->setTag(tags::kManeuverCanvas);
-    // Layout units: the strip spans x -960..-710 of the 1920 width (0.13), y from -216 (0.3 H) up.
-    eng::Image* strip = image(canvas->transform(), "SwipeBar", {-880, 110}, {90, 560}, "Sprites/Panel",
+    // Layout units: the strip the bar reads spans x -960..-710 of the 1920 width (0.13) and y
+    // from -216 (0.3 H) up; drawn below the score panel. The handle drops 0.21 H in the back court.
+    eng::Image* strip = image(canvas->transform(), "SwipeBar", {-880, 40}, {80, 500}, "Sprites/Panel",
                               eng::Color::rgb8(20, 20, 30, 110));
     strip->raycastTarget = false;
-    eng::Image* handle = image(canvas->transform(), "SwipeBarHandle", {-880, 300}, {110, 110}, "Sprites/ServeIndicator",
+    eng::Image* handle = image(canvas->transform(), "SwipeBarHandle", {-880, 230}, {96, 96}, "Sprites/ServeIndicator",
                                eng::Color::rgb8(240, 240, 240, 200));
     handle->raycastTarget = false;
-    caption(canvas->transform(), "SwipeBarUp", {-880, 420}, {160, 50}, 26, "FRONT");
-    caption(canvas->transform(), "SwipeBarDown", {-880, -200}, {160, 50}, 26, "LOB");
+    caption(canvas->transform(), "SwipeBarUp", {-880, 320}, {160, 44}, 26, "FRONT");
+    caption(canvas->transform(), "SwipeBarDown", {-880, -240}, {160, 44}, 26, "LOB");
 
     auto* bar = canvas->addComponent<TouchScreen>();
     bar->_swipeBarHandle = handle;
