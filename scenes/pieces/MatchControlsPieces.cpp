@@ -22,27 +22,15 @@
 #include "game/player/ManeuverPlane.h"
 #include "game/player/TouchScreen.h"
 #include "game/practice/colourChangeTiips.h"
+#include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
 
 namespace {
 
-eng::Image* image(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
-                  eng::Color color = eng::Color::white()) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* img = go->addComponent<eng::Image>();
-    img->sprite = eng::Resources::load<eng::Sprite>(sprite);
-    img->color = color;
-    return img;
-}
-
 eng::Text* caption(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* t = go->addComponent<eng::Text>();
-    t->fontSize = fontSize;
-    t->alignment = eng::TextAnchor::MiddleCenter;
+    eng::Text* t = text(parent, name, at, size, fontSize, std::move(s));
     t->raycastTarget = false;
-    t->setText(std::move(s));
     return t;
 }
 
