@@ -198,13 +198,12 @@ void AutoplayBot::playBall(eng::Input& in, eng::GameObject& ball, const eng::Cam
     if (!body) return;
     if (ball_.get() != &ball) {
         ball_ = &ball;
-        ballSeenAt_ = now_;
         swungThisApproach_ = false;
     }
     const eng::Vec3 p = ball.transform().position(), v = body->velocity();
     const eng::Vec2 ready = {restSpot_.x * w, restSpot_.y * h};
     if (v.z >= 0) {
-        // Going away: wait near the middle with the finger down, so the paddle stays live.
+        // Going away: wait at the resting spot with the finger down, so the paddle stays live.
         approachDrawn_ = false;
         swungThisApproach_ = false;
         if (!down_) pressIfUp(in, ready);

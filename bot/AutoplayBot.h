@@ -77,7 +77,6 @@ private:
 
     // The ball being played.
     eng::Ref<eng::GameObject> ball_;
-    double ballSeenAt_ = 0;
     bool approachDrawn_ = false;
     double approachSeenAt_ = 0;
     bool goesForIt_ = true;
