@@ -9,6 +9,8 @@
 #include "game/opponent/PlaneAI_Trigger_III.h"
 #include "game/opponent/PlaneAI_Trigger_IV.h"
 #include "game/player/BatMe_Trigger_III_WL.h"
+#include "game/player/BatMe_Trigger_IV.h"
+#include "game/player/ManeuverPlane.h"
 #include "game/player/lastTouchTimeRegister.h"
 #include "game/practice/BallLaunchEmptyA.h"
 #include "tests/game/scenarios/MatchSceneFixture.h"
@@ -135,6 +137,41 @@ TEST_F(RallyWiring, LostBallRescueReadiesTheReturnPlane) {
     EXPECT_FALSE(ball->isDestroyed());
     EXPECT_GT(ball->getComponent<eng::Rigidbody>()->velocity().z, 0.0f) << "sent back towards the opponent";
     engine->input().pointerUp(7, {640, 200});
+}
+
+// The swipe bar at the left edge of the real match: a fast swipe down there takes the paddle to
+// the back court, where only the lob trigger may fire; a swipe up brings the rallies back.
+TEST_F(RallyWiring, SwipeBarSwitchesToLobsAndBack) {
+    start(scenes::kStandardMatch, 1.0f, 4);
+    engine->input().removeSource(bot.get());
+    eng::GameObject* bat = eng::GameObject::findWithTag(tags::kPlayerBat);
+    auto* rally = bat->getComponent<BatMe_Trigger_III_WL>();
+    auto* lob = bat->getComponent<BatMe_Trigger_IV>();
+    eng::GameObject* plane = engine->scene().find("ManeuverPlane");
+    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+    auto swipe = [&](float dyPerFrame) {
+        eng::Vec2 p{0.05f * w, 0.6f * h};
+        engine->input().pointerDown(3, p);
+        engine->frame();
+        for (int i = 0; i < 5; ++i) {
+            p.y += dyPerFrame;
+            engine->input().pointerMove(3, p);
+            engine->frame();
+        }
+        engine->input().pointerUp(3, p);
+        engine->frame();
+    };
+    engine->runSeconds(1.0);
+    ASSERT_TRUE(rally->isAllowedToTrigger);
+    ASSERT_FALSE(lob->isAllowedToTrigger);
+    swipe(-12.0f);
+    EXPECT_FALSE(rally->isAllowedToTrigger) << "back court: no rally returns";
+    EXPECT_TRUE(lob->isAllowedToTrigger) << "back court: lobs";
+    EXPECT_NEAR(plane->transform().position().z, ManeuverPlane::kLobPose.position.z, 1e-4f);
+    swipe(12.0f);
+    EXPECT_TRUE(rally->isAllowedToTrigger);
+    EXPECT_FALSE(lob->isAllowedToTrigger);
+    EXPECT_NEAR(plane->transform().position().z, ManeuverPlane::kRallyPose.position.z, 1e-4f);
 }
 
 }  // namespace
