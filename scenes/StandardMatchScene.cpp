@@ -5,7 +5,7 @@
 // cubes; the opponent with its return plane; the player's paddle with its blocks and maneuver
 // plane; the serve launchers; the match flow (manager, ready button, camera descent and zoom,
 // result panels, control modes, stroke labels); the swipe bar, camera moves, pan buttons and
-// touch reminder; one event system for the buttons.
+// touch reminder; the ads manager and message board; one event system for the buttons.
 #include "engine/ui/Ui.h"
 #include "game/core/Ball_Checker_If_Null.h"
 #include "game/core/Names.h"
@@ -15,6 +15,7 @@
 #include "scenes/pieces/MatchControlsPieces.h"
 #include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/RallyPieces.h"
+#include "scenes/pieces/ServicePieces.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void buildStandardMatch(eng::Scene& scene) {
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
     createMatchControls(scene, *board);
+    createMatchServices(scene);
     eng::ui::createEventSystem();
 }
 

@@ -33,19 +33,13 @@
 
 namespace {
 
-// Tags the rules look for in order to find them absent: balls under each of their tags
-// between rallies, the practice manager outside lessons (the net band's choice), the thrown-in
-// ball of the lessons.
+// Tags looked for in order to find them absent: balls under each of their tags between
+// rallies, the practice manager outside lessons (the net band's choice), the thrown-in ball of
+// the lessons; and the country detection, which the service pieces add unless the scene has one.
 const std::set<std::string> kProbedAbsences = {
     "tag:PingPongBall",     "tag:PingPongBall_P",      "tag:PingPongBall_Dub", "tag:PingPong_Bypass",
-    "tag:PingPongBall_Passthrough", "tag:Practice_Manager", "tag:PPBall_ThrowIn",
+    "tag:PingPongBall_Passthrough", "tag:Practice_Manager", "tag:PPBall_ThrowIn", "tag:CountryDetection",
 };
-
-// Until the ads manager lands in the match (its own change), the ready button reports the
-// missing between-games advertisement once per game; that lookup and its line are the only
-// ones let through.
-const std::set<std::string> kPendingLookups = {"tag:AdsManager"};
-const char* const kPendingWarning = "no advertisement between games";
 
 /// One unset reference: behaviour, object, field.
 struct Unset {
@@ -147,11 +141,10 @@ TEST_P(SceneSmoke, RunsWithNoWarningNoFailedLookupAndNoUnsetReference) {
 
     for (const auto& line : eng::Log::lines()) {
         if (line.level == eng::LogLevel::Info) continue;
-        if (line.level == eng::LogLevel::Warning && line.text.find(kPendingWarning) != std::string::npos) continue;
         ADD_FAILURE() << (line.level == eng::LogLevel::Error ? "error: " : "warning: ") << line.text;
     }
     for (const std::string& miss : engine->scene().missedLookups())
-        if (!kProbedAbsences.count(miss) && !kPendingLookups.count(miss)) ADD_FAILURE() << "lookup found nothing: " << miss;
+        if (!kProbedAbsences.count(miss)) ADD_FAILURE() << "lookup found nothing: " << miss;
     EXPECT_GT(engine->scene().objectCount(), 0u);
     engine->scene().recordMissedLookups(false);
     engine.reset();
