@@ -1,7 +1,8 @@
 // The bot in a practice lesson: it taps the lesson's entry card and the time-up screen, and
 // plays each drill ball as a pupil would: the paddle into the ball's line at a comfortable
-// depth, then a swipe through the contact. A strong player swipes straight up, which every
-// lesson aims at its target; a weaker one is late, misplaces the paddle and swipes at angles.
+// depth, then a swipe through the contact. Skill works as in a rally (the bot's skill profile),
+// except the stroke: the lesson's is straight up, which every lesson aims at its target, and a
+// pupil swipes it with a chance of his skill, else at an angle.
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +20,7 @@ namespace bot {
 
 namespace {
 /// Depth at which the bot meets a drill ball, and how far from it the contact may be.
-constexpr float kContactZ = -1.75f;
+constexpr float kContactZ = -2.05f;
 constexpr float kContactReach = 0.5f;
 constexpr int kSwingFrames = 4;
 constexpr double kTapEvery = 1.0;
@@ -30,7 +31,7 @@ bool canvasShown(eng::GameObject* go) {
 }
 }  // namespace
 
-bool AutoplayBot::inLesson() { return eng::GameObject::findWithTag(tags::kLevel) != nullptr; }
+bool AutoplayBot::inLesson() { return eng::GameObject::findWithTag(tags::kPracticeManager) != nullptr; }
 
 bool AutoplayBot::lessonScreens(eng::Input& in) {
     if (!inLesson()) return false;
@@ -47,23 +48,30 @@ bool AutoplayBot::lessonScreens(eng::Input& in) {
     return runGesture(in);
 }
 
+void AutoplayBot::waitForDrillBall(eng::Input& in) {
+    // The launcher serves the drill: no serve to ask for, the finger waits at its resting spot.
+    ball_.reset();
+    if (!down_) pressIfUp(in, {restSpot_.x * static_cast<float>(eng::Screen::width()), restSpot_.y * static_cast<float>(eng::Screen::height())});
+}
+
 void AutoplayBot::playLessonBall(eng::Input& in, eng::GameObject& ball, const eng::Camera& cam, float planeY) {
     const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
     auto* body = ball.getComponent<eng::Rigidbody>();
     if (!body) return;
-    const float spread = 1.0f - skill_;
     if (ball_.get() != &ball) {
+        // Each drill ball: does the pupil go for it, how late, how far off, which swipe. The
+        // lesson's stroke is straight up; a weaker pupil often swipes at an angle.
         ball_ = &ball;
-        ballSeenAt_ = now_;
+        approachSeenAt_ = now_;
         swungThisApproach_ = false;
-        aimError_ = {gaussian() * 0.8f * spread, 0, gaussian() * 0.2f * spread};
-        // The lesson's stroke is straight up; a weaker pupil often swipes at an angle.
+        goesForIt_ = uniform() < profile_.reachChance;
+        aimError_ = {gaussian() * profile_.aimErrorX, 0, gaussian() * profile_.aimErrorZ};
         static const eng::Vec2 kAngled[] = {{0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.42f, 0.91f}, {-0.42f, 0.91f}};
         swingDir_ = uniform() < skill_ ? eng::Vec2{0, 1} : kAngled[static_cast<int>(uniform() * 4.0f) % 4];
-        swingPixelsPerFrame_ = (uniform() < 0.5f + 0.5f * skill_ ? 0.03f : 0.012f) * h;
+        swingPixelsPerFrame_ = (uniform() < profile_.fastSwipeChance ? 0.03f : 0.012f) * h;
     }
-    const eng::Vec2 ready = {0.55f * w, 0.3f * h};
-    if (now_ - ballSeenAt_ < 0.05 + 0.35 * spread || swungThisApproach_) {
+    const eng::Vec2 ready = {restSpot_.x * w, restSpot_.y * h};
+    if (!goesForIt_ || now_ - approachSeenAt_ < profile_.reactionSeconds || swungThisApproach_) {
         if (!down_) pressIfUp(in, ready);
         return;
     }

@@ -2,8 +2,8 @@
 //
 // Recipe: the stadium court and camera (audio listener, the match camera's follower off until
 // time-up); the scene-kind marker (practice); the depth markers and the rally managers; aim
-// points; the player's paddle turned practice paddle; the opponent (its return plane off: a
-// lesson ball is never returned); the lesson's drill launcher on "BallLaunchEmpty"; the
+// points; the opponent (its return plane off: a lesson ball is never returned); the player's
+// paddle turned practice paddle; the lesson's drill launcher on "BallLaunchEmpty"; the
 // lesson's target; the practice and lesson markers; the HUD with the practice clock; the entry
 // canvas, fade, start banner and countdown; the lesson-1 tutorial or the lesson-2 coach; the
 // time-up screen and the results panel; the stroke detector; one event system.
@@ -438,10 +438,10 @@ void buildLesson(eng::Scene& scene, int number) {
     createDepthMarkers(scene);
     createRallyManagers(scene);
     createAimPointsAndServeCubes(scene);
+    createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
     eng::GameObject* holder = createPlayerPaddle(scene);
     makePracticePaddle(scene, *holder);
     holder->getComponent<InputControls4StadiumV>()->setEnabled(false);  // live from the drill's start
-    createOpponent(scene);
     // A lesson ball flies past the opponent: the return plane's wall stays off.
     scene.findWithTag(tags::kPlaneAI)->getComponent<eng::BoxCollider>()->setEnabled(false);
     createPracticeCamera(scene, false);

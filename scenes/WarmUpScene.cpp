@@ -129,8 +129,8 @@ void buildWarmUp(eng::Scene& scene) {
     createDepthMarkers(scene);
     createRallyManagers(scene);
     createAimPointsAndServeCubes(scene);
+    createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
     createPlayerPaddle(scene);
-    createOpponent(scene);
     createServeLaunchers(scene);
     eng::GameObject* launchers = scene.find(objects::kBallLaunchEmpty);
     const eng::Prefab ball = warmUpBall();

@@ -7,8 +7,6 @@ namespace tags {
 inline constexpr const char* kLevel = "Level";
 /// The practice clock's canvas (also found by the name "CanvasEffects").
 inline constexpr const char* kCanvasEffects = "CanvasEffects";
-/// The canvas of the on-screen instructions, enabled when the drill starts.
-inline constexpr const char* kGameTextCanvas = "GameTextCanvas";
 /// The tips button's canvas (lessons 3 to 9).
 inline constexpr const char* kCanvasTipsButton = "CanvasTipsButton";
 /// The time-up screen.

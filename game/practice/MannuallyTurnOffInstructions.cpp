@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/core/Names.h"
 #include "game/match/gameText.h"
 #include "game/practice/LessonNames.h"
 #include "game/practice/colourChangeTiips.h"

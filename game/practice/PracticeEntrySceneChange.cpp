@@ -27,12 +27,6 @@ const char* PracticeEntrySceneChange::sceneFor(int lessonsUnlocked, int draw) {
     return kAfterTheLast[((draw % 7) + 7) % 7];
 }
 
-void PracticeEntrySceneChange::awake() {
-    if (!scriptWhatScene) {
-        if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kWhatScene)) scriptWhatScene = go->getComponent<What_Scene_Is_This>();
-    }
-}
-
 void PracticeEntrySceneChange::mannualCheck() {
     const Player* profile = Player::find();
     whichLesson = profile ? profile->LessonsUnlocked : 0;
@@ -46,6 +40,10 @@ void PracticeEntrySceneChange::lateUpdate() {
 }
 
 void PracticeEntrySceneChange::LoadScene() {
+    // The home menu has no scene-kind marker: look for one only when pressed.
+    if (!scriptWhatScene) {
+        if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kWhatScene)) scriptWhatScene = go->getComponent<What_Scene_Is_This>();
+    }
     if (scriptWhatScene && scriptWhatScene->Practice_Scene) mannualCheck();
     eng::Log::info("LoadScene()");
     if (eng::EventSystem* events = eng::EventSystem::current()) events->setEnabled(false);

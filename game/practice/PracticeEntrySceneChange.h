@@ -17,7 +17,6 @@ public:
     eng::Ref<What_Scene_Is_This> scriptWhatScene;
 
     PracticeEntrySceneChange();
-    void awake() override;
     void lateUpdate() override;
     /// The button: pick again in a lesson scene, then load (after `loadDelay`).
     void LoadScene();

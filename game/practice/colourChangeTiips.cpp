@@ -1,12 +1,11 @@
 #include "game/practice/colourChangeTiips.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/core/BallRallyRules.h"
 #include "game/core/Names.h"
 #include "game/match/gameText.h"
-#include "game/practice/LessonNames.h"
 
 colourChangeTiips::colourChangeTiips() {
     TT_OP(colourChangeTiips, ColorChange);
@@ -14,33 +13,29 @@ colourChangeTiips::colourChangeTiips() {
     TT_OP(colourChangeTiips, remindIfTipsOn);
 }
 
-void colourChangeTiips::start() {
-    if (!_AS) _AS = getComponent<eng::AudioSource>();
-}
+void colourChangeTiips::start() { _AS = getComponent<eng::AudioSource>(); }
 
-void colourChangeTiips::setColor(int color) { Color = color; }
+void colourChangeTiips::paint(const eng::Color& colour) {
+    if (auto* image = getComponent<eng::Image>()) image->color = colour;
+}
 
 void colourChangeTiips::ColorChange() {
     if (eng::Time::timeScale() == 0.0f) return;
     bool thirtySecondsPassed = false;
-    if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kGameTextCanvas))
-        if (auto* texts = go->getComponent<gameText>()) thirtySecondsPassed = texts->ThirtySecsPassed;
-    const eng::Color* colour = nullptr;
+    if (eng::GameObject* canvas = eng::GameObject::findWithTag(tags::kGameTextCanvas))
+        if (const auto* texts = canvas->getComponent<gameText>()) thirtySecondsPassed = texts->ThirtySecsPassed;
     switch (Color) {
-        case 1: Color = 2; colour = &_grey; break;
-        case 2: Color = 1; colour = &_green; break;
-        case 3: Color = 4; colour = &_grey; break;
-        case 4: Color = thirtySecondsPassed ? 1 : 3; colour = &_green; break;
+        case 1: Color = 2; paint(_grey); break;
+        case 2: Color = 1; paint(_green); break;
+        case 3: Color = 4; paint(_grey); break;
+        case 4: Color = thirtySecondsPassed ? 1 : 3; paint(_green); break;
         default: return;
     }
-    if (auto* image = getComponent<eng::Image>()) image->color = *colour;
-    if (_AS) _AS->play();
+    if (auto* sound = _AS.get()) sound->play();
 }
 
+void colourChangeTiips::setColor(int color) { Color = color; }
+
 void colourChangeTiips::remindIfTipsOn() {
-    if (Color != 1) return;
-    if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kReminder))
-        if (auto* image = go->getComponent<eng::Image>()) image->setEnabled(true);
-    if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kReminderText))
-        if (auto* text = go->getComponent<eng::Text>()) text->setEnabled(true);
+    if (Color == 1) ballrules::setTouchReminder(true);
 }

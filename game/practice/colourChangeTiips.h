@@ -4,21 +4,29 @@
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 
-/// The tips button ("ButtonTips"): its colour state 1..4 switches between green (tips on) and
-/// grey; in state 1 a ball coming without a finger on the screen shows the touch reminder.
+/// The tips button (tag "ButtonTips"): a four-state colour switch that also decides whether the
+/// touch reminder is shown. States 1 and 2 are tips on (green) and off (grey); 3 and 4 the same
+/// while the warm-up instructions are up.
 class colourChangeTiips : public eng::Behaviour {
 public:
-    eng::Color _green = eng::Color::rgb8(60, 200, 90);
-    eng::Color _grey = eng::Color::rgb8(130, 130, 130);
+    /// The button's colours (set-up).
+    eng::Color _green{0.25f, 0.75f, 0.35f, 1.0f};
+    eng::Color _grey{0.55f, 0.55f, 0.55f, 1.0f};
+    /// State 1 to 4.
     int Color = 1;
+    /// Its own sound source, found on start.
     eng::Ref<eng::AudioSource> _AS;
 
     colourChangeTiips();
     void start() override;
-    /// The button: the next colour state (nothing while the game is paused).
+    /// The button's press: next state and colour by the table, with its sound; nothing while
+    /// the game is paused.
     void ColorChange();
-    /// Writes the state (the warm-up's instructions set 1 after 30 s).
+    /// Writes the state (the warm-up's instructions set it to 1 after 30 s).
     void setColor(int color);
-    /// Shows the touch reminder ("Reminder", "ReminderText") while the state is 1.
+    /// Shows the touch reminder when the tips are on (state 1).
     void remindIfTipsOn();
+
+private:
+    void paint(const eng::Color& colour);
 };

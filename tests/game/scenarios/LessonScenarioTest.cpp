@@ -91,15 +91,19 @@ TEST_F(LessonScenario, LessonOnePlayedWellPassesStoresTheGradeAndOpensLessonTwo)
 }
 
 TEST_F(LessonScenario, AWeakPupilGradesLowerThanAStrongOne) {
-    // Lesson 1 is graded so generously that both reach "S!" (see the report); the step-around
-    // lesson's thresholds tell them apart.
+    // Most lessons catch so much that a finger left still (skill 0) reaches "A" or better, and
+    // the stroke detector credits a topspin to a paddle far from the ball (see the report); the
+    // block lesson's fast balls to random spots tell a pupil who goes for them from one who
+    // does not.
     int strong = 0, weak = 0;
     for (uint64_t seed : {1u, 2u}) {
         for (float skill : {1.0f, 0.0f}) {
-            start(scenes::kPStepAroundFH, skill, seed);
+            start(scenes::kPBlock, skill, seed);
             ASSERT_TRUE(playToGrade());
             const std::string grade = shownGrade();
             RecordProperty("grade_skill" + std::to_string(static_cast<int>(skill * 10)) + "_seed" + std::to_string(seed), grade);
+            RecordProperty("targets_skill" + std::to_string(static_cast<int>(skill * 10)) + "_seed" + std::to_string(seed),
+                           std::to_string(Scene2::find()->score));
             (skill > 0.5f ? strong : weak) += gradeRank(grade);
             TearDown();
         }

@@ -1,7 +1,7 @@
 // The warm-up rally played by the autoplay bot: the best rally grows hit by hit in the saved
 // profile and shows when the counter is back at 0; a 10-hit rally pays the thermometer's cash.
-// The opponent returns every ball of a warm-up, so the rally ends when the player lifts the
-// finger and lets one pass.
+// A rally that has not ended by itself by 14 hits ends when the player lifts the finger and
+// lets a ball pass.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,7 +60,7 @@ TEST(WarmUpScenario, ABetterRallyRaisesTheBestAtEachHitAndShowsItAfterwards) {
     if (!stopped) engine->input().removeSource(&player);
     RecordProperty("bestRally", best);
     EXPECT_TRUE(checkedShown) << "the rally ended (longest " << longest << ")";
-    EXPECT_GE(best, kStopAt);
+    EXPECT_GT(best, 3) << "the stored best was beaten";
     EXPECT_GT(raises, 1);
     EXPECT_EQ(eng::RunReport::numbers().at("bestRally"), best);
     if (best >= 10) {
