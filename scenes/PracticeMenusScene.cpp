@@ -14,7 +14,8 @@ namespace {
 void buildPracticeMenus(eng::Scene& scene) {
     using namespace scenes::pieces;
     createCourt(scene);
-    createMatchCamera(scene)->addComponent<eng::AudioListener>();
+    eng::GameObject* camera = createMatchCamera(scene);
+    if (!camera->getComponent<eng::AudioListener>()) camera->addComponent<eng::AudioListener>();
     createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
     buildQuestPanel(scene);
     buildLessonMenu(scene)->getComponent<eng::Canvas>()->setEnabled(true);
