@@ -20,8 +20,12 @@ namespace bot {
 
 namespace {
 /// Depth at which the bot meets a drill ball, and how far from it the contact may be.
-constexpr float kContactZ = -2.05f;
+constexpr float kContactZ = -1.65f;
 constexpr float kContactReach = 0.5f;
+/// The paddle stands this far behind the contact: a fast swipe up arms the block in front of
+/// it, which brushes the ball (the stroke detector's topspin: the paddle well away from the
+/// ball at the return).
+constexpr float kBrushDepth = 0.4f;
 constexpr int kSwingFrames = 4;
 constexpr double kTapEvery = 1.0;
 
@@ -88,7 +92,7 @@ void AutoplayBot::playLessonBall(eng::Input& in, eng::GameObject& ball, const en
     }
     const PathPoint meet = *contact;
     path_.clear();
-    const eng::Vec3 target{meet.p.x + aimError_.x, planeY, meet.p.z + aimError_.z};
+    const eng::Vec3 target{meet.p.x + aimError_.x, planeY, meet.p.z - kBrushDepth + aimError_.z};
     const eng::Vec3 onScreen = cam.worldToScreenPoint(target);
     if (onScreen.z <= 0) return;
     const float framesLeft = meet.t / std::max(eng::Time::deltaTime(), 1e-4f);
