@@ -784,6 +784,16 @@ std::vector<std::pair<std::string, std::function<Image()>>> spriteCatalogue() {
         drawTextCentred(img, 256, 36, "YOUR BRAND HERE", 5, palette::kWhite);
         return img;
     });
+    // The match-start banner carries its words as a text drawn over it, so the picture has none.
+    c.emplace_back("Sprites/Banner_Start", [] {
+        Image img = makeImage(512, 128);
+        fillRoundedRect(img, 2, 10, 508, 108, 30, rgb(0x14213D, 0.92f));
+        fillGradient(img, 16, 22, 480, 84, rgb(0x2F5AA8, 0.9f), rgb(0x1B2F5E, 0.9f));
+        for (int i = 0; i < 6; ++i)
+            fillPolygon(img, {{static_cast<float>(i) * 96.0f, 118}, {static_cast<float>(i) * 96.0f + 40, 10}, {static_cast<float>(i) * 96.0f + 60, 10}, {static_cast<float>(i) * 96.0f + 20, 118}}, rgb(0xFFFFFF, 0.05f));
+        strokeRoundedRect(img, 2, 10, 508, 108, 30, 4, palette::kGold);
+        return img;
+    });
     return c;
 }
 

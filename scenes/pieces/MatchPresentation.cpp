@@ -1,0 +1,138 @@
+#include "scenes/pieces/MatchPresentation.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "game/core/Names.h"
+#include "game/match/Play_Out_Manager.h"
+#include "game/match/StartCountdownGate.h"
+#include "game/practice/Empty_Start_Prac_Manager.h"
+#include "game/ui/MatchTexts.h"
+#include "game/ui/PromptPlate.h"
+
+namespace scenes::pieces {
+
+namespace {
+
+/// Layout units of the 1920x1080 reference. The service prompt sits over the far stands: lower
+/// down, two lines in the longer languages reached the table's near edge line.
+constexpr eng::Vec2 kServicePromptAt{0, 330};
+constexpr eng::Vec2 kServicePromptSize{1300, 120};
+
+/// Gives the text its words in the current language and lets longer translations shrink into
+/// the same box instead of spilling over their neighbours.
+void setWords(eng::Text& t, const LocalisedTexts& words) {
+    t.setText(localised::pick(words));
+    t.bestFit = true;
+    t.maxSize = t.fontSize;
+    t.minSize = std::max(10, t.fontSize / 2);
+}
+
+void setWords(eng::Scene& scene, const char* path, const LocalisedTexts& words) {
+    eng::GameObject* go = scene.find(path, true);
+    eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
+    if (!t) {
+        eng::Log::warning("match presentation: no text at \"", path, "\"");
+        return;
+    }
+    setWords(*t, words);
+}
+
+void localiseTexts(eng::Scene& scene) {
+    struct Entry {
+        const char* path;
+        const LocalisedTexts& words;
+    };
+    const Entry entries[] = {
+        {"ScoreCanvas/MyName", matchtexts::kYou},
+        {"ScoreCanvas/AIName", matchtexts::kCpu},
+        {"ScoreCanvas/ReadyText", matchtexts::kTapReady},
+        {"ScoreCanvas/Live", matchtexts::kLive},
+        {"ScoreCanvas/StartBanner/Text", matchtexts::kMatchStart},
+        {"ScoreCanvas/VictoryWords/Text", matchtexts::kYouWin},
+        {"ScoreCanvas/LostWords/Text", matchtexts::kYouLose},
+        {"ScoreCanvas/Panel_Victory/Title", matchtexts::kVictory},
+        {"ScoreCanvas/Panel_Lost/Title", matchtexts::kDefeat},
+        {"ScoreCanvas/Panel_Victory/BttnHome/Text", matchtexts::kHome},
+        {"ScoreCanvas/Panel_Lost/BttnHome/Text", matchtexts::kHome},
+        {"ScoreCanvas/PauseMenu/BtnAuto/Text", matchtexts::kAuto},
+        {"ScoreCanvas/PauseMenu/BtnSemiAuto/Text", matchtexts::kSemiAuto},
+        {"ScoreCanvas/PauseMenu/BtnManual/Text", matchtexts::kManual},
+        {"ScoreCanvas/TopSpinLabel", matchtexts::kTopspin},
+        {"ScoreCanvas/StepAroundLabel", matchtexts::kStepAround},
+        {"ScoreCanvas/DropShotLabel", matchtexts::kDropShot},
+    };
+    for (const Entry& e : entries) setWords(scene, e.path, e.words);
+}
+
+void createHitCounterLabel(eng::Scene& scene) {
+    eng::GameObject* counter = scene.find("ScoreCanvas/HitCountText", true);
+    if (!counter) {
+        eng::Log::warning("match presentation: no hit counter text");
+        return;
+    }
+    const eng::Vec2 at = counter->getComponent<eng::RectTransform>()->anchoredPosition();
+    eng::GameObject* go = eng::ui::createElement("HitCountLabel", *counter->transform().parent(), {at.x, at.y - 62}, {300, 40});
+    auto* t = go->addComponent<eng::Text>();
+    t->fontSize = 26;
+    t->alignment = eng::TextAnchor::MiddleCenter;
+    setWords(*t, matchtexts::kHits);
+}
+
+void createServicePromptPlate(eng::Scene& scene) {
+    eng::GameObject* talk = scene.findWithTag(tags::kServiceTalk);
+    eng::Text* text = talk ? talk->getComponent<eng::Text>() : nullptr;
+    if (!text) {
+        eng::Log::warning("match presentation: no service prompt");
+        return;
+    }
+    auto* rt = talk->getComponent<eng::RectTransform>();
+    rt->setAnchoredPosition(kServicePromptAt);
+    rt->setSizeDelta(kServicePromptSize);
+    text->bestFit = true;
+    text->maxSize = text->fontSize;
+    text->minSize = 24;
+    eng::GameObject* plateObject =
+        eng::ui::createElement("Service_TalkPlate", *talk->transform().parent(), kServicePromptAt, kServicePromptSize + eng::Vec2{60, 20});
+    // Drawn just before the prompt, so under it.
+    plateObject->transform().setSiblingIndex(talk->transform().siblingIndex());
+    auto* plate = plateObject->addComponent<eng::Image>();
+    plate->sprite = eng::Resources::load<eng::Sprite>("Sprites/Panel");
+    plate->color = eng::Color::rgb8(10, 16, 32, 190);
+    plate->raycastTarget = false;
+    plate->setEnabled(false);
+    auto* shows = plateObject->addComponent<PromptPlate>();
+    shows->prompt = text;
+    shows->plate = plate;
+}
+
+void holdReadyPromptForCountdown(eng::Scene& scene) {
+    eng::GameObject* managerObject = scene.findWithTag(tags::kPlayOutManager);
+    eng::GameObject* readyObject = scene.findWithTag(tags::kBttnRdy);
+    if (!managerObject || !readyObject) {
+        eng::Log::warning("match presentation: no match manager or ready button to hold");
+        return;
+    }
+    auto* gate = managerObject->addComponent<StartCountdownGate>();
+    gate->manager = managerObject->getComponent<Play_Out_Manager>();
+    gate->countdown = managerObject->getComponent<Empty_Start_Prac_Manager>();
+    gate->readyButton = readyObject->getComponent<eng::Button>();
+}
+
+}  // namespace
+
+void createMatchPresentation(eng::Scene& scene) {
+    localiseTexts(scene);
+    createHitCounterLabel(scene);
+    createServicePromptPlate(scene);
+    holdReadyPromptForCountdown(scene);
+}
+
+}  // namespace scenes::pieces
