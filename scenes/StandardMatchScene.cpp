@@ -13,6 +13,7 @@
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/MatchPresentation.h"
+#include "scenes/pieces/OpponentFigurePieces.h"
 #include "scenes/pieces/RallyPieces.h"
 
 namespace {
@@ -28,6 +29,7 @@ void buildStandardMatch(eng::Scene& scene) {
     createAimPointsAndServeCubes(scene);
     createPlayerPaddle(scene);
     createOpponent(scene);
+    createOpponentFigure(scene, assets::defaultOpponentLook(), "Default");
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
     createMatchPresentation(scene);

@@ -80,7 +80,9 @@ Affine opponentPaddleTransform() {
            Affine::rotationY(std::numbers::pi_v<float>) * Affine::translation(Vec3{} - kPaddleGripPoint);
 }
 
-Mesh makeOpponent(const FigureLook& look) {
+namespace {
+
+Mesh makeFigure(const FigureLook& look, bool withRightArm) {
     Mesh m;
     // Facing -z: the figure's right is -x.
     for (float s : {-1.0f, 1.0f}) {
@@ -105,14 +107,36 @@ Mesh makeOpponent(const FigureLook& look) {
     addHair(m, look, head, kHeadR);
 
     // Shirt sleeves then bare forearms; right arm reaches forward to the paddle.
-    const Vec3 rShoulder{-0.22f, 1.39f, 0.0f}, rElbow{-0.31f, 1.15f, -0.13f};
+    const Vec3 rShoulder = kOpponentRightShoulder, rElbow{-0.31f, 1.15f, -0.13f};
     const Vec3 lShoulder{0.22f, 1.39f, 0.0f}, lElbow{0.3f, 1.14f, -0.06f}, lHand{0.25f, 1.02f, -0.24f};
     append(m, transformed(makeSphere(0.065f, 7, 4, look.shirt), Affine::translation(rShoulder)));
     append(m, transformed(makeSphere(0.065f, 7, 4, look.shirt), Affine::translation(lShoulder)));
-    addLimb(m, rShoulder, rElbow, 0.06f, 0.045f, look.shirt);
-    addLimb(m, rElbow, kOpponentRightHand, 0.04f, 0.038f, look.skin);
+    if (withRightArm) {
+        addLimb(m, rShoulder, rElbow, 0.06f, 0.045f, look.shirt);
+        addLimb(m, rElbow, kOpponentRightHand, 0.04f, 0.038f, look.skin);
+    }
     addLimb(m, lShoulder, lElbow, 0.06f, 0.045f, look.shirt);
     addLimb(m, lElbow, lHand, 0.04f, 0.038f, look.skin);
+    return m;
+}
+
+}  // namespace
+
+Mesh makeOpponent(const FigureLook& look) { return makeFigure(look, true); }
+
+Mesh makeOpponentBody(const FigureLook& look) { return makeFigure(look, false); }
+
+Mesh makeOpponentUpperArm(const FigureLook& look) {
+    Mesh m;
+    addLimb(m, {0, 0, 0}, {0, 0, kOpponentUpperArm}, 0.06f, 0.045f, look.shirt);
+    return m;
+}
+
+Mesh makeOpponentForearm(const FigureLook& look) {
+    Mesh m;
+    addLimb(m, {0, 0, 0}, {0, 0, kOpponentForearm - 0.03f}, 0.042f, 0.036f, look.skin);
+    // The fist round the handle.
+    append(m, transformed(makeSphere(0.042f, 8, 5, look.skin), Affine::translation({0, 0, kOpponentForearm - 0.01f})));
     return m;
 }
 
