@@ -21,10 +21,14 @@ namespace scenes::pieces {
 
 namespace {
 
-/// Layout units of the 1920x1080 reference. The service prompt sits over the far stands: lower
-/// down, two lines in the longer languages reached the table's near edge line.
-constexpr eng::Vec2 kServicePromptAt{0, 330};
-constexpr eng::Vec2 kServicePromptSize{1300, 120};
+/// Layout units of the 1920x1080 reference. The service prompt sits over the far stands, under
+/// the hit counter: lower down, two lines in the longer languages reached the table's near edge.
+constexpr eng::Vec2 kServicePromptAt{0, 255};
+constexpr eng::Vec2 kServicePromptSize{1300, 110};
+
+/// Items laid out above this height of the design (from its centre) belong to the top band.
+constexpr float kTopBandFromY = 350.0f;
+constexpr float kReferenceHalfHeight = 540.0f;
 
 /// Gives the text its words in the current language and lets longer translations shrink into
 /// the same box instead of spilling over their neighbours.
@@ -105,12 +109,30 @@ void createServicePromptPlate(eng::Scene& scene) {
     plateObject->transform().setSiblingIndex(talk->transform().siblingIndex());
     auto* plate = plateObject->addComponent<eng::Image>();
     plate->sprite = eng::Resources::load<eng::Sprite>("Sprites/Panel");
-    plate->color = eng::Color::rgb8(10, 16, 32, 190);
+    plate->color = eng::Color::white();  // the panel's own dark fill
     plate->raycastTarget = false;
     plate->setEnabled(false);
     auto* shows = plateObject->addComponent<PromptPlate>();
     shows->prompt = text;
     shows->plate = plate;
+}
+
+/// The score boards, names, game balls, serve indicator and hit counter keep to the top edge: on a
+/// screen taller than 16:9 the canvas grows in height and they would drift down to mid-screen.
+void anchorTopBandToTheTop(eng::Scene& scene) {
+    eng::GameObject* canvas = scene.find("ScoreCanvas", true);
+    if (!canvas) {
+        eng::Log::warning("match presentation: no score canvas");
+        return;
+    }
+    for (eng::Transform* child : canvas->transform().children()) {
+        auto* rt = child->gameObject().getComponent<eng::RectTransform>();
+        if (!rt || rt->anchorMin() != rt->anchorMax()) continue;
+        const eng::Vec2 at = rt->anchoredPosition();
+        if (at.y < kTopBandFromY) continue;
+        rt->setAnchors({rt->anchorMin().x, 1.0f}, {rt->anchorMax().x, 1.0f});
+        rt->setAnchoredPosition({at.x, at.y - kReferenceHalfHeight});
+    }
 }
 
 void holdReadyPromptForCountdown(eng::Scene& scene) {
@@ -131,6 +153,7 @@ void holdReadyPromptForCountdown(eng::Scene& scene) {
 void createMatchPresentation(eng::Scene& scene) {
     localiseTexts(scene);
     createHitCounterLabel(scene);
+    anchorTopBandToTheTop(scene);
     createServicePromptPlate(scene);
     holdReadyPromptForCountdown(scene);
 }
