@@ -89,25 +89,31 @@ void OpponentFigure::placeBlade(const Vec3& paddle) {
     if (body) body->transform().setRotation(Quat::angleAxis(twist * 0.5f, Vec3::up()));
 }
 
+eng::Vec3 OpponentFigure::shoulderAt(const Vec3& bodyPosition) const {
+    return bodyPosition + (body ? body->transform().rotation() : Quat::identity()) * (shoulder * build);
+}
+
 void OpponentFigure::placeBody(const Vec3& paddle, float dt) {
     if (!body) return;
     const float target = paddle.x + (forehand_ ? kForehandStance : kBackhandStance) * build;
     const float before = bodyX_;
-    bodyX_ = eng::mathf::moveTowards(bodyX_, target, shuffleSpeed * dt);
-    // The hand must reach the grip: the body follows as far as the arm cannot.
-    const float reach = (upperArmLength + forearmLength) * build * 0.98f;
-    const Vec3 s = shoulder * build;
-    const float dy = gripAt_.y - s.y, dz = gripAt_.z - (baselineZ + s.z);
-    const float h2 = reach * reach - dy * dy - dz * dz;
-    if (h2 > 0) {
-        const float h = std::sqrt(h2);
-        bodyX_ = std::clamp(bodyX_, gripAt_.x - s.x - h, gripAt_.x - s.x + h);
-    }
-    bodyX_ = std::clamp(bodyX_, -maxBodyX, maxBodyX);
+    bodyX_ = std::clamp(eng::mathf::moveTowards(bodyX_, target, shuffleSpeed * dt), -maxBodyX, maxBodyX);
     travelled_ += std::fabs(bodyX_ - before);
     // Small side steps: the body dips a little with each one.
-    const float dip = 0.025f * std::fabs(std::sin(travelled_ * 9.0f));
-    body->transform().setPosition({bodyX_, -dip, baselineZ});
+    Vec3 at{bodyX_, -0.025f * std::fabs(std::sin(travelled_ * 9.0f)), baselineZ};
+    // The hand must reach the grip: where the arm cannot, the body follows (along the baseline,
+    // a step in towards the table, a crouch for low balls).
+    const float reach = (upperArmLength + forearmLength) * build * 0.98f;
+    const Vec3 toGrip = gripAt_ - shoulderAt(at);
+    const float excess = toGrip.magnitude() - reach;
+    if (excess > 0) {
+        at = at + toGrip.normalized() * excess;
+        at.x = std::clamp(at.x, -maxBodyX, maxBodyX);
+        at.y = std::clamp(at.y, -maxCrouch, 0.0f);
+        at.z = std::clamp(at.z, baselineZ - maxStepIn, baselineZ);
+        bodyX_ = at.x;
+    }
+    body->transform().setPosition(at);
 }
 
 void OpponentFigure::placeArm() {

@@ -28,9 +28,12 @@ public:
     /// Where the hand holds the paddle, in paddle space.
     eng::Vec3 grip{0.0f, -0.135f, 0.0f};
     float build = 1.0f;
-    /// The baseline the body stands on (z) and how far it may go sideways.
+    /// The baseline the body stands on (z) and how far it may go sideways, step in towards the
+    /// table and crouch to keep the paddle in reach.
     float baselineZ = 2.68f;
-    float maxBodyX = 1.3f;
+    float maxBodyX = 1.6f;
+    float maxStepIn = 0.45f;
+    float maxCrouch = 0.25f;
     /// Shuffle speed along the baseline, m/s.
     float shuffleSpeed = 2.6f;
     /// Seconds of one swing (forward stroke and follow-through, then back to ready).
@@ -53,6 +56,7 @@ public:
 
 private:
     void placeBody(const eng::Vec3& paddle, float dt);
+    eng::Vec3 shoulderAt(const eng::Vec3& bodyPosition) const;
     void placeBlade(const eng::Vec3& paddle);
     void placeArm();
 
