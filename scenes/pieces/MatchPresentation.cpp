@@ -26,6 +26,11 @@ namespace {
 constexpr eng::Vec2 kServicePromptAt{0, 255};
 constexpr eng::Vec2 kServicePromptSize{1300, 110};
 
+/// The ready prompt sits on the near half of the table, clear of its near edge line and the net
+/// as the camera sees the court while it waits.
+constexpr eng::Vec2 kReadyPromptAt{0, -95};
+constexpr eng::Vec2 kReadyPromptSize{520, 110};
+
 /// Items laid out above this height of the design (from its centre) belong to the top band.
 constexpr float kTopBandFromY = 350.0f;
 constexpr float kReferenceHalfHeight = 540.0f;
@@ -135,6 +140,19 @@ void anchorTopBandToTheTop(eng::Scene& scene) {
     }
 }
 
+void placeReadyPrompt(eng::Scene& scene) {
+    for (const char* path : {"ScoreCanvas/ReadyImage", "ScoreCanvas/ReadyText"}) {
+        eng::GameObject* go = scene.find(path, true);
+        if (!go) {
+            eng::Log::warning("match presentation: no \"", path, "\"");
+            continue;
+        }
+        auto* rt = go->getComponent<eng::RectTransform>();
+        rt->setAnchoredPosition(kReadyPromptAt);
+        rt->setSizeDelta(kReadyPromptSize);
+    }
+}
+
 void holdReadyPromptForCountdown(eng::Scene& scene) {
     eng::GameObject* managerObject = scene.findWithTag(tags::kPlayOutManager);
     eng::GameObject* readyObject = scene.findWithTag(tags::kBttnRdy);
@@ -155,6 +173,7 @@ void createMatchPresentation(eng::Scene& scene) {
     createHitCounterLabel(scene);
     anchorTopBandToTheTop(scene);
     createServicePromptPlate(scene);
+    placeReadyPrompt(scene);
     holdReadyPromptForCountdown(scene);
 }
 
