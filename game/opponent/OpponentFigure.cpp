@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/Names.h"
 
 namespace {
@@ -27,8 +28,6 @@ constexpr Stroke kForehand{{-0.16f, -0.08f, 0.16f}, {0.30f, 0.20f, -0.24f}, {0, 
 constexpr Stroke kBackhand{{0.14f, -0.05f, 0.12f}, {-0.28f, 0.16f, -0.22f}, {0, 0.25f, 1}, {-0.55f, -0.8f, 0.15f},
                            {-0.4f, -1, -0.2f}, -20.0f, 30.0f};
 
-/// Paddles left of this x (towards the figure's right) are played on the forehand.
-constexpr float kForehandBelowX = 0.3f;
 /// Body offset from the paddle along the baseline for each side, m.
 constexpr float kForehandStance = 0.38f, kBackhandStance = -0.02f;
 /// The ball's approach (z) over which the backswing builds up.
@@ -52,7 +51,7 @@ void OpponentFigure::start() {
 
 void OpponentFigure::batAI_Sound() {
     swing_ = 0.0f;
-    forehand_ = transform().position().x < kForehandBelowX;
+    forehand_ = transform().position().x < forehandBelowX;
 }
 
 void OpponentFigure::lateUpdate() {
@@ -62,7 +61,7 @@ void OpponentFigure::lateUpdate() {
         swing_ += dt;
         if (swing_ >= swingSeconds) swing_ = -1.0f;
     }
-    if (swing_ < 0) forehand_ = paddle.x < kForehandBelowX;
+    if (swing_ < 0) forehand_ = paddle.x < forehandBelowX;
     placeBlade(paddle);
     placeBody(paddle, dt);
     placeArm();
@@ -76,8 +75,10 @@ void OpponentFigure::placeBlade(const Vec3& paddle) {
         const float t = swing_ / swingSeconds;
         through = t < 0.4f ? easeOut(t / 0.4f) : 1.0f - eng::mathf::smoothStep(0.0f, 1.0f, (t - 0.4f) / 0.6f);
     } else if (eng::GameObject* ball = eng::GameObject::findWithTag(tags::kPingPongBall)) {
+        const auto* flight = ball->getComponent<eng::Rigidbody>();
         const float z = ball->transform().position().z;
-        back = eng::mathf::smoothStep(0.0f, 1.0f, (z - kBackswingFromZ) / (kBackswingToZ - kBackswingFromZ));
+        if (flight && flight->velocity().z > 0)
+            back = eng::mathf::smoothStep(0.0f, 1.0f, (z - kBackswingFromZ) / (kBackswingToZ - kBackswingFromZ));
     }
     const float twist = s.twistBack * back + s.twistThrough * through;
     const Quat turn = Quat::angleAxis(twist, Vec3::up());
@@ -119,8 +120,7 @@ void OpponentFigure::placeBody(const Vec3& paddle, float dt) {
 void OpponentFigure::placeArm() {
     if (!body) return;
     const Stroke& st = forehand_ ? kForehand : kBackhand;
-    const eng::Transform& b = body->transform();
-    const Vec3 s = b.position() + b.rotation() * (shoulder * build);
+    const Vec3 s = shoulderAt(body->transform().position());
     const float a = upperArmLength * build, f = forearmLength * build;
     const Vec3 toGrip = gripAt_ - s;
     const Vec3 dir = toGrip.normalized();

@@ -36,6 +36,9 @@ public:
     float maxCrouch = 0.25f;
     /// Shuffle speed along the baseline, m/s.
     float shuffleSpeed = 2.6f;
+    /// Paddles at x below this (towards the figure's right) are played on the forehand; a legend
+    /// with its own pose threshold sets it to match.
+    float forehandBelowX = 0.3f;
     /// Seconds of one swing (forward stroke and follow-through, then back to ready).
     float swingSeconds = 0.45f;
 

@@ -44,11 +44,20 @@ void setWords(eng::Text& t, const LocalisedTexts& words) {
     t.minSize = std::max(10, t.fontSize / 2);
 }
 
-void setWords(eng::Scene& scene, const char* path, const LocalisedTexts& words) {
-    eng::GameObject* go = scene.find(path, true);
+/// The object named `name` anywhere in the scene (shown or not), or its descendant at `below`:
+/// by name rather than from a root, so a piece moved to another canvas is still found.
+eng::GameObject* findUnder(eng::Scene& scene, const char* name, const char* below = nullptr) {
+    eng::GameObject* go = scene.find(name, true);
+    if (!go || !below) return go;
+    eng::Transform* t = go->transform().find(below);
+    return t ? &t->gameObject() : nullptr;
+}
+
+void setWords(eng::Scene& scene, const char* name, const char* below, const LocalisedTexts& words) {
+    eng::GameObject* go = findUnder(scene, name, below);
     eng::Text* t = go ? go->getComponent<eng::Text>() : nullptr;
     if (!t) {
-        eng::Log::warning("match presentation: no text at \"", path, "\"");
+        eng::Log::warning("match presentation: no text \"", name, below ? "/" : "", below ? below : "", "\"");
         return;
     }
     setWords(*t, words);
@@ -56,33 +65,34 @@ void setWords(eng::Scene& scene, const char* path, const LocalisedTexts& words) 
 
 void localiseTexts(eng::Scene& scene) {
     struct Entry {
-        const char* path;
+        const char* name;
+        const char* below;  // child path of the text, or null for the object itself
         const LocalisedTexts& words;
     };
     const Entry entries[] = {
-        {"ScoreCanvas/MyName", matchtexts::kYou},
-        {"ScoreCanvas/AIName", matchtexts::kCpu},
-        {"ScoreCanvas/ReadyText", matchtexts::kTapReady},
-        {"ScoreCanvas/Live", matchtexts::kLive},
-        {"ScoreCanvas/StartBanner/Text", matchtexts::kMatchStart},
-        {"ScoreCanvas/VictoryWords/Text", matchtexts::kYouWin},
-        {"ScoreCanvas/LostWords/Text", matchtexts::kYouLose},
-        {"ScoreCanvas/Panel_Victory/Title", matchtexts::kVictory},
-        {"ScoreCanvas/Panel_Lost/Title", matchtexts::kDefeat},
-        {"ScoreCanvas/Panel_Victory/BttnHome/Text", matchtexts::kHome},
-        {"ScoreCanvas/Panel_Lost/BttnHome/Text", matchtexts::kHome},
-        {"ScoreCanvas/PauseMenu/BtnAuto/Text", matchtexts::kAuto},
-        {"ScoreCanvas/PauseMenu/BtnSemiAuto/Text", matchtexts::kSemiAuto},
-        {"ScoreCanvas/PauseMenu/BtnManual/Text", matchtexts::kManual},
-        {"ScoreCanvas/TopSpinLabel", matchtexts::kTopspin},
-        {"ScoreCanvas/StepAroundLabel", matchtexts::kStepAround},
-        {"ScoreCanvas/DropShotLabel", matchtexts::kDropShot},
+        {"MyName", nullptr, matchtexts::kYou},
+        {"AIName", nullptr, matchtexts::kCpu},
+        {"ReadyText", nullptr, matchtexts::kTapReady},
+        {"Live", nullptr, matchtexts::kLive},
+        {"StartBanner", "Text", matchtexts::kMatchStart},
+        {"VictoryWords", "Text", matchtexts::kYouWin},
+        {"LostWords", "Text", matchtexts::kYouLose},
+        {"Panel_Victory", "Title", matchtexts::kVictory},
+        {"Panel_Lost", "Title", matchtexts::kDefeat},
+        {"Panel_Victory", "BttnHome/Text", matchtexts::kHome},
+        {"Panel_Lost", "BttnHome/Text", matchtexts::kHome},
+        {objects::kBtnAuto, "Text", matchtexts::kAuto},
+        {objects::kBtnSemiAuto, "Text", matchtexts::kSemiAuto},
+        {objects::kBtnManual, "Text", matchtexts::kManual},
+        {"TopSpinLabel", nullptr, matchtexts::kTopspin},
+        {"StepAroundLabel", nullptr, matchtexts::kStepAround},
+        {"DropShotLabel", nullptr, matchtexts::kDropShot},
     };
-    for (const Entry& e : entries) setWords(scene, e.path, e.words);
+    for (const Entry& e : entries) setWords(scene, e.name, e.below, e.words);
 }
 
 void createHitCounterLabel(eng::Scene& scene) {
-    eng::GameObject* counter = scene.find("ScoreCanvas/HitCountText", true);
+    eng::GameObject* counter = findUnder(scene, "HitCountText");
     if (!counter) {
         eng::Log::warning("match presentation: no hit counter text");
         return;
@@ -141,10 +151,10 @@ void anchorTopBandToTheTop(eng::Scene& scene) {
 }
 
 void placeReadyPrompt(eng::Scene& scene) {
-    for (const char* path : {"ScoreCanvas/ReadyImage", "ScoreCanvas/ReadyText"}) {
-        eng::GameObject* go = scene.find(path, true);
+    for (const char* name : {"ReadyImage", "ReadyText"}) {
+        eng::GameObject* go = findUnder(scene, name);
         if (!go) {
-            eng::Log::warning("match presentation: no \"", path, "\"");
+            eng::Log::warning("match presentation: no \"", name, "\"");
             continue;
         }
         auto* rt = go->getComponent<eng::RectTransform>();

@@ -64,7 +64,7 @@ bool segmentCrossesRect(Vec2 p, Vec2 q, const GlRenderer::DrawnText& r) {
     return false;
 }
 
-class MatchPresentation : public tt_test::XvfbSuite<1700, 1000> {
+class MatchPresentationRender : public tt_test::XvfbSuite<1700, 1000> {
 protected:
     void start(int w, int h, const std::string& language = "English") {
         dataDir_ = (std::filesystem::temp_directory_path() / "tt-match-presentation").string();
@@ -162,7 +162,7 @@ protected:
     int w_ = 0, h_ = 0;
 };
 
-TEST_F(MatchPresentation, AtEverySizeTheHudStaysOnScreenTextsApartAndTheReadyPromptWaitsForTheCountdown) {
+TEST_F(MatchPresentationRender, AtEverySizeTheHudStaysOnScreenTextsApartAndTheReadyPromptWaitsForTheCountdown) {
     for (const Size& size : kSizes) {
         SCOPED_TRACE(size.name);
         start(size.w, size.h);
@@ -206,7 +206,7 @@ TEST_F(MatchPresentation, AtEverySizeTheHudStaysOnScreenTextsApartAndTheReadyPro
     }
 }
 
-TEST_F(MatchPresentation, TwoLinePromptsStayClearOfTheTableEdgesAndSitOnAPlate) {
+TEST_F(MatchPresentationRender, TwoLinePromptsStayClearOfTheTableEdgesAndSitOnAPlate) {
     // The serve guide is the longest prompt the match shows.
     for (const char* language : {"Japanese", "Russian", "Korean"}) {
         SCOPED_TRACE(language);
@@ -243,7 +243,7 @@ TEST_F(MatchPresentation, TwoLinePromptsStayClearOfTheTableEdgesAndSitOnAPlate) 
     }
 }
 
-TEST_F(MatchPresentation, TheOpponentSwingsWithTheHandOnThePaddle) {
+TEST_F(MatchPresentationRender, TheOpponentSwingsWithTheHandOnThePaddle) {
     start(1280, 720);
     if (HasFatalFailure()) return;
     GameObject* bat = GameObject::findWithTag(tags::kBatAI);
