@@ -23,7 +23,7 @@ namespace {
 
 /// Layout units of the 1920x1080 reference. The service prompt sits over the far stands, under
 /// the hit counter: lower down, two lines in the longer languages reached the table's near edge.
-constexpr eng::Vec2 kServicePromptAt{0, 255};
+constexpr eng::Vec2 kServicePromptAt{0, 240};
 constexpr eng::Vec2 kServicePromptSize{1300, 110};
 
 /// The ready prompt sits on the near half of the table, clear of its near edge line and the net
@@ -34,6 +34,8 @@ constexpr eng::Vec2 kReadyPromptSize{520, 110};
 /// Items laid out above this height of the design (from its centre) belong to the top band.
 constexpr float kTopBandFromY = 350.0f;
 constexpr float kReferenceHalfHeight = 540.0f;
+/// Room left above the top band for the advertising banner in the top-right corner (50 units tall).
+constexpr float kBannerClearance = 50.0f;
 
 /// Gives the text its words in the current language and lets longer translations shrink into
 /// the same box instead of spilling over their neighbours.
@@ -134,6 +136,7 @@ void createServicePromptPlate(eng::Scene& scene) {
 
 /// The score boards, names, game balls, serve indicator and hit counter keep to the top edge: on a
 /// screen taller than 16:9 the canvas grows in height and they would drift down to mid-screen.
+/// They sit low enough to leave the top-right banner clear of the opponent's board.
 void anchorTopBandToTheTop(eng::Scene& scene) {
     eng::GameObject* canvas = scene.find("ScoreCanvas", true);
     if (!canvas) {
@@ -146,8 +149,24 @@ void anchorTopBandToTheTop(eng::Scene& scene) {
         const eng::Vec2 at = rt->anchoredPosition();
         if (at.y < kTopBandFromY) continue;
         rt->setAnchors({rt->anchorMin().x, 1.0f}, {rt->anchorMax().x, 1.0f});
-        rt->setAnchoredPosition({at.x, at.y - kReferenceHalfHeight});
+        rt->setAnchoredPosition({at.x, at.y - kReferenceHalfHeight - kBannerClearance});
     }
+}
+
+/// "LIVE" shows during the camera's descent together with the countdown digits below it and the
+/// hit counter's label above: a little lower and smaller than its set-up, it stays apart from both.
+void placeLiveCaption(eng::Scene& scene) {
+    eng::GameObject* live = findUnder(scene, "Live");
+    eng::Text* text = live ? live->getComponent<eng::Text>() : nullptr;
+    if (!text) {
+        eng::Log::warning("match presentation: no \"Live\"");
+        return;
+    }
+    auto* rt = live->getComponent<eng::RectTransform>();
+    rt->setAnchoredPosition({0, 280});
+    rt->setSizeDelta({600, 100});
+    text->fontSize = 72;
+    text->maxSize = 72;
 }
 
 void placeReadyPrompt(eng::Scene& scene) {
@@ -184,6 +203,7 @@ void createMatchPresentation(eng::Scene& scene) {
     anchorTopBandToTheTop(scene);
     createServicePromptPlate(scene);
     placeReadyPrompt(scene);
+    placeLiveCaption(scene);
     holdReadyPromptForCountdown(scene);
 }
 
