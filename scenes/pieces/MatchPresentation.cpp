@@ -125,8 +125,8 @@ void createServicePromptPlate(eng::Scene& scene) {
     // Drawn just before the prompt, so under it.
     plateObject->transform().setSiblingIndex(talk->transform().siblingIndex());
     auto* plate = plateObject->addComponent<eng::Image>();
-    plate->sprite = eng::Resources::load<eng::Sprite>("Sprites/Panel");
-    plate->color = eng::Color::white();  // the panel's own dark fill
+    plate->sprite = eng::Resources::load<eng::Sprite>("Sprites/PromptPlate");
+    plate->color = eng::Color::white();  // the plate's own dark fill
     plate->raycastTarget = false;
     plate->setEnabled(false);
     auto* shows = plateObject->addComponent<PromptPlate>();
