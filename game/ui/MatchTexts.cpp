@@ -31,5 +31,12 @@ const LocalisedTexts kStepAround = {"Step-around forehand!", "側身正手！", 
                                     "Dönerek forehand!",     "स्टेप-अराउंड फोरहैंड!", "回り込みフォアハンド！", "돌아서 포핸드!"};
 const LocalisedTexts kDropShot = {"Drop shot!", "放短球！",      "放短球！", "Deixada!", "¡Dejada!", "Stoppball!",
                                   "Amorti !",   "Укороченный!", "Kısa top!", "ड्रॉप शॉट!", "ストップ！", "드롭샷!"};
+const LocalisedTexts kFront = {"FRONT", "前台", "前台", "FRENTE", "FRENTE", "VORNE", "AVANT", "ВПЕРЁД", "ÖN", "आगे", "前陣", "전진"};
+const LocalisedTexts kLob = {"LOB", "高球", "高球", "LOB", "GLOBO", "LOB", "LOB", "СВЕЧА", "LOB", "लॉब", "ロブ", "로브"};
+const LocalisedTexts kTouchToPlay = {"Touch the screen to play!", "觸碰螢幕開始打球！",   "触碰屏幕开始打球！",
+                                     "Toque na tela para jogar!", "¡Toca la pantalla para jugar!", "Berühre den Bildschirm zum Spielen!",
+                                     "Touchez l'écran pour jouer !", "Коснитесь экрана, чтобы играть!", "Oynamak için ekrana dokun!",
+                                     "खेलने के लिए स्क्रीन छुएँ!", "画面にタッチしてプレイ！", "화면을 터치해 플레이하세요!"};
+const LocalisedTexts kTips = {"Tips", "提示", "提示", "Dicas", "Consejos", "Tipps", "Astuces", "Советы", "İpuçları", "सुझाव", "ヒント", "팁"};
 
 }  // namespace matchtexts

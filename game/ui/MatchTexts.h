@@ -22,5 +22,9 @@ extern const LocalisedTexts kManual;
 extern const LocalisedTexts kTopspin;      ///< stroke labels
 extern const LocalisedTexts kStepAround;
 extern const LocalisedTexts kDropShot;
+extern const LocalisedTexts kFront;        ///< the swipe bar's two ends
+extern const LocalisedTexts kLob;
+extern const LocalisedTexts kTouchToPlay;  ///< the touch reminder
+extern const LocalisedTexts kTips;         ///< the tips button
 
 }  // namespace matchtexts

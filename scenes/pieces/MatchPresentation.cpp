@@ -89,6 +89,10 @@ void localiseTexts(eng::Scene& scene) {
         {"TopSpinLabel", nullptr, matchtexts::kTopspin},
         {"StepAroundLabel", nullptr, matchtexts::kStepAround},
         {"DropShotLabel", nullptr, matchtexts::kDropShot},
+        {"SwipeBarUp", nullptr, matchtexts::kFront},
+        {"SwipeBarDown", nullptr, matchtexts::kLob},
+        {"ReminderText", nullptr, matchtexts::kTouchToPlay},
+        {"ButtonTips", "Text", matchtexts::kTips},
     };
     for (const Entry& e : entries) setWords(scene, e.name, e.below, e.words);
 }

@@ -23,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/desktop/DesktopRuntime.h"
+#include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/PngWriter.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,7 @@
 #include "game/core/Names.h"
 #include "game/match/ServiceGuideTexts.h"
 #include "game/opponent/OpponentFigure.h"
+#include "game/ui/MatchTexts.h"
 #include "scenes/AssetResources.h"
 
 namespace {
@@ -302,6 +304,24 @@ TEST_F(MatchPresentationRender, TheOpponentSwingsWithTheHandOnThePaddle) {
     }
     EXPECT_GT(Vec2::distance({first->bladeOnScreen.x, first->bladeOnScreen.y}, {second->bladeOnScreen.x, second->bladeOnScreen.y}), 10.0f)
         << "the paddle did not move on screen";
+}
+
+TEST(MatchTexts, EveryWordHasItsGlyphsInEveryLanguage) {
+    FontLibrary fonts;
+    fonts.init();
+    ASSERT_TRUE(fonts.ready()) << "no font found (install fonts-noto-core and fonts-noto-cjk)";
+    using namespace matchtexts;
+    const LocalisedTexts* tables[] = {&kTapReady, &kYou,      &kCpu,        &kHits,       &kMatchStart, &kLive,
+                                      &kYouWin,   &kYouLose,  &kVictory,    &kDefeat,     &kHome,       &kAuto,
+                                      &kSemiAuto, &kManual,   &kTopspin,    &kStepAround, &kDropShot,   &kFront,
+                                      &kLob,      &kTouchToPlay, &kTips};
+    for (const LocalisedTexts* t : tables)
+        for (size_t i = 0; i < t->size(); ++i) {
+            const char* words = (*t)[i];
+            ASSERT_NE(words, nullptr);
+            EXPECT_NE(std::string(words).find_first_not_of(' '), std::string::npos) << (*t)[0] << " is blank in language " << i;
+            EXPECT_TRUE(fonts.missingGlyphs(words).empty()) << "\"" << words << "\" (" << Localization::kLanguages[i] << ") has glyphs no font draws";
+        }
 }
 
 }  // namespace
