@@ -25,3 +25,11 @@ inline constexpr const char* kEventOver = "Event is over, comeback tomorrow";
 inline constexpr const char* kStartingSoon = "Starting Soon : ";
 inline constexpr const char* kEventStarted = "Event Started! \nTime Remaining : ";
 }  // namespace dailytexts
+
+namespace scenes {
+/// Fixture scenes of the economy: the shop in each of its views, and the reward calendar.
+inline constexpr const char* kFixtureShopList = "Fixture Shop List";
+inline constexpr const char* kFixtureShopShelf = "Fixture Shop Shelf";
+inline constexpr const char* kFixtureShopTryOut = "Fixture Shop TryOut";
+inline constexpr const char* kFixtureCalendar = "Fixture Calendar";
+}  // namespace scenes

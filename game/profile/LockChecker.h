@@ -12,6 +12,9 @@ public:
 
     LockChecker() { op("LockCheck", &LockChecker::LockCheck); }
 
+    /// The list is shown with the scene: read ownership once every awake has run.
+    void start() override { LockCheck(); }
+
     void LockCheck() {
         Player* profile = Player::find();
         PaddleBttn* button = LockBool.get();

@@ -46,6 +46,7 @@
 #include "game/player/InitiateRallies.h"
 #include "game/player/InputControls4StadiumV.h"
 #include "game/player/ManeuverPlane.h"
+#include "game/player/PaddleModelFromSaving.h"
 #include "game/player/lastTouchTimeRegister.h"
 #include "game/practice/BallLaunchEmptyA.h"
 #include "game/practice/BallLaunchEmptyB.h"
@@ -180,6 +181,9 @@ eng::GameObject* createPlayerPaddle(eng::Scene& scene) {
     bat->transform().setParent(&holder->transform(), true);
     bat->setLayer(rallylayers::kPaddle);
     bat->addComponent<eng::MeshRenderer>()->setMesh(meshes::paddle(1));
+    // Drawn as the equipped paddle (the shop's try-out shows others).
+    auto* model = bat->addComponent<PaddleModelFromSaving>();
+    for (int id = 1; id <= 6; ++id) model->paddleMeshes[static_cast<size_t>(id - 1)] = meshes::paddle(id);
     eng::BoxCollider* batBox = triggerBox(*bat, {0.34f, 0.42f, 0.22f});
     auto* rally = bat->addComponent<BatMe_Trigger_III_WL>();
     rally->BatMe = bat;
