@@ -42,7 +42,9 @@ eng::Routine TimeManager::getTime() {
     if (address.empty()) co_return;  // require() said why
     auto request = eng::WebRequest::get(address, kTimeoutSeconds);
     request->send({}, this);
-    co_await eng::waitUntil([request] { return request->isDone(); });
+    // The frame keeps `request` alive; the wait only looks at it.
+    const eng::WebRequest* pending = request.get();
+    co_await eng::waitUntil([pending] { return pending->isDone(); });
     if (request->isError()) {
         eng::Log::warning("Server clock: no server time (", request->error(), "); nothing changes until the next check");
         co_return;
