@@ -3,7 +3,8 @@
 //
 // Recipe: the stadium court and the main camera; the scene-kind marker (the shop: the try-out
 // rally runs the stroke detection and the third-collision assist); the managers the rally finds
-// by tag (with the profile); aim points; the player's paddle; the balance bar; the server clock;
+// by tag (with the profile); aim points; the player's paddle; the opponent, who returns the
+// try-out's balls; the balance bar; the server clock;
 // the calendar; the shop in the named view; one event system.
 #include "engine/ui/Ui.h"
 #include "game/core/What_Scene_Is_This.h"
@@ -25,6 +26,7 @@ void buildEconomyFixture(eng::Scene& scene, scenes::pieces::ShopView view, bool 
     createRallyManagers(scene);
     createAimPointsAndServeCubes(scene);
     createPlayerPaddle(scene);
+    createOpponent(scene);
     createBalanceBar(scene);
     createServerClock(scene);
     createDailyRewardCalendar(scene, calendarShown);

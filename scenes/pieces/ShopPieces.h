@@ -4,8 +4,8 @@
 /// ("ShelfCanvas"), and the try-out (launcher, "BttnDone").
 ///
 /// Needs, made before: the profile holder, the balance bar (its counters count the purchases),
-/// the main camera (tag "MainCamera"), the player's paddle (`createPlayerPaddle`) and the rally
-/// aim points. The scene-kind marker should have `Shop_Scene` set so the try-out rally runs
+/// the main camera (tag "MainCamera"), the player's paddle (`createPlayerPaddle`), the opponent
+/// (`createOpponent`, the returns aim at its paddle) and the rally aim points. The scene-kind marker should have `Shop_Scene` set so the try-out rally runs
 /// its stroke detection and third-collision assist.
 #include "engine/core/Scene.h"
 
