@@ -54,7 +54,7 @@ void dayBox(eng::Transform& grid, int box, eng::Vec2 at) {
     eng::Image* lit = ui::image(grid, ("Lit" + n).c_str(), at, {230, 170}, "Sprites/Glow", eng::Color::rgb8(255, 200, 60));
     lit->gameObject().setTag(tags::kLit);
     lit->setEnabled(false);
-    eng::Image* bg = ui::image(grid, ("Day" + n).c_str(), at, {190, 140}, "Sprites/Panel", kBoxGrey);
+    eng::Image* bg = ui::image(grid, ("Day" + n).c_str(), at, {190, 140}, "Sprites/White", kBoxGrey);
     bg->gameObject().setTag(tags::kCalendarBox);
     auto* payout = bg->gameObject().addComponent<PassDailyPayOutInfo>();
     payout->howMuchCash = pay.cash;
