@@ -5,7 +5,7 @@
 // rally runs the stroke detection and the third-collision assist); the managers the rally finds
 // by tag (with the profile); aim points; the player's paddle; the opponent, who returns the
 // try-out's balls; the balance bar; the server clock;
-// the calendar; the shop in the named view; one event system.
+// the calendar (with the fan letter beside it); the shop in the named view; one event system.
 #include "engine/ui/Ui.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "game/profile/EconomyNames.h"
@@ -30,6 +30,7 @@ void buildEconomyFixture(eng::Scene& scene, scenes::pieces::ShopView view, bool 
     createBalanceBar(scene);
     createServerClock(scene);
     createDailyRewardCalendar(scene, calendarShown);
+    if (calendarShown) createFanLetter(scene);
     buildShop(scene, view);
     eng::ui::createEventSystem();
 }

@@ -27,11 +27,3 @@ public:
 template <int Id> struct LockCheckerTraits {
     static constexpr int kPaddle = Id;
 };
-
-/// Vozivude.
-class CheckingLockingStatus : public LockChecker<LockCheckerTraits<2>> {};
-/// LotusPink.
-class CheckingLockingStatus2 : public LockChecker<LockCheckerTraits<3>> {};
-class CheckingLockStatusVAV : public LockChecker<LockCheckerTraits<4>> {};
-class CheckLockStatusZIZ : public LockChecker<LockCheckerTraits<5>> {};
-class CheckLockStatusVUV : public LockChecker<LockCheckerTraits<6>> {};

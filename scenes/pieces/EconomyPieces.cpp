@@ -7,11 +7,16 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "game/profile/Claimed.h"
+#include "game/profile/CollectedOrNotSave.h"
 #include "game/profile/DailyEvent.h"
 #include "game/profile/DailyReward.h"
 #include "game/profile/Day.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/PassDailyPayOutInfo.h"
+#include "game/profile/PassPayOutInfo.h"
+#include "game/profile/Reset.h"
+#include "game/profile/SetFanLetterButtonFalse.h"
+#include "game/profile/payOut.h"
 #include "game/profile/RewardSelection.h"
 #include "game/profile/TimeManager.h"
 #include "game/profile/UpdatingCookiesValue.h"
@@ -128,6 +133,52 @@ eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
         if (calendarCanvas) calendarCanvas->setEnabled(false);
     });
     calendarCanvas->setEnabled(shown);
+    return canvas;
+}
+
+eng::GameObject* createFanLetter(eng::Scene&) {
+    eng::GameObject* canvas = eng::ui::createCanvas("FanLetterCanvas", 45);
+    eng::Transform& root = canvas->transform();
+    eng::Button* letter = ui::button(root, "BttnFanLetter", {-830, 300}, {180, 140}, "FAN\nMAIL", "Sprites/Button_Pink", 34);
+    eng::Image* mark = ui::image(letter->transform(), "AttentionMark", {75, 55}, {56, 56}, "Sprites/Icon_Star");
+
+    eng::Image* panel = ui::image(root, "FanLetterPanel", {0, 0}, {900, 600}, "Sprites/Panel", kPanelColor);
+    ui::text(panel->transform(), "FanLetterTitle", {0, 210}, {800, 80}, 52, "A LETTER FROM A FAN!");
+    eng::GameObject* reward = eng::ui::createElement("Reward", panel->transform(), {0, 10}, {800, 260});
+    ui::image(reward->transform(), "CashIcon", {-200, 50}, {90, 90}, "Sprites/Icon_Cash");
+    ui::text(reward->transform(), "WowCashAmt", {-200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCashAmt);
+    ui::image(reward->transform(), "CookieIcon", {200, 50}, {90, 90}, "Sprites/Icon_Cookie");
+    ui::text(reward->transform(), "WowCookiesAmt", {200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCookiesAmt);
+    eng::Button* collect = ui::button(panel->transform(), "BttnPayOutOk", {0, -200}, {360, 120}, "COLLECT", "Sprites/Button_Green");
+    collect->gameObject().setTag(tags::kBttnPayOutOk);
+    auto* pay = collect->gameObject().addComponent<payOut>();
+
+    // The letter's state lives on its button: the drawn amounts, whether it was collected.
+    eng::GameObject& state = letter->gameObject();
+    auto* info = state.addComponent<PassPayOutInfo>();
+    auto* draw = state.addComponent<Reset>();
+    auto* collected = state.addComponent<CollectedOrNotSave>();
+    auto* offer = state.addComponent<SetFanLetterButtonFalse>();
+    offer->FanLetterButton = letter;
+    offer->ExclaimationMark = mark;
+    offer->FanLetterReward = reward;
+    offer->RewardClaimButton = &collect->gameObject();
+
+    const eng::Ref<eng::GameObject> panelRef = &panel->gameObject();
+    // The panel first: its collect button and texts are found by tag, so they must be shown.
+    letter->onClick.addListener([panelRef] {
+        if (panelRef) panelRef->setActive(true);
+    });
+    letter->onClick.addCall(draw, "reset");
+    letter->onClick.addCall(info, "passPayOutInfo");
+    letter->onClick.addCall(info, "passPayOutInfo2");
+    collect->onClick.addCall(pay, "PayOut");
+    collect->onClick.addCall(collected, "recordAsCollected");
+    collect->onClick.addCall(offer, "setFanLetterButtonFalseIfCollected");
+    collect->onClick.addListener([panelRef] {
+        if (panelRef) panelRef->setActive(false);
+    });
+    panel->gameObject().setActive(false);
     return canvas;
 }
 

@@ -19,4 +19,9 @@ eng::GameObject* createServerClock(eng::Scene& scene);
 /// disables the canvas). Shown when `shown`; returns the canvas object.
 eng::GameObject* createDailyRewardCalendar(eng::Scene& scene, bool shown);
 
+/// A canvas "FanLetterCanvas": the fan-letter button ("BttnFanLetter", with its attention
+/// mark) opens the letter with freshly drawn amounts ("WowCashAmt", "WowCookiesAmt"); its collect
+/// button ("BttnPayOutOk") pays them and turns the letter off until it is offered again.
+eng::GameObject* createFanLetter(eng::Scene& scene);
+
 }  // namespace scenes::pieces
