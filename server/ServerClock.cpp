@@ -2,22 +2,11 @@
 
 #include <cstdio>
 
+#include "game/profile/ServerTimeReply.h"
+
 namespace ttserver {
 
-namespace {
 using namespace std::chrono;
-
-// Exactly `count` ASCII digits at `pos`, as a number; -1 otherwise.
-int digits(std::string_view s, size_t pos, size_t count) {
-    if (pos + count > s.size()) return -1;
-    int v = 0;
-    for (size_t i = pos; i < pos + count; ++i) {
-        if (s[i] < '0' || s[i] > '9') return -1;
-        v = v * 10 + (s[i] - '0');
-    }
-    return v;
-}
-}  // namespace
 
 std::string formatServerTime(Seconds t) {
     const sys_days day = floor<days>(t);
@@ -30,15 +19,12 @@ std::string formatServerTime(Seconds t) {
     return buf;
 }
 
-std::optional<Seconds> parseServerTime(std::string_view s) {
-    // MM-DD-YYYY/HH:MM:SS
-    if (s.size() != 19 || s[2] != '-' || s[5] != '-' || s[10] != '/' || s[13] != ':' || s[16] != ':') return std::nullopt;
-    const int mo = digits(s, 0, 2), d = digits(s, 3, 2), y = digits(s, 6, 4);
-    const int h = digits(s, 11, 2), mi = digits(s, 14, 2), se = digits(s, 17, 2);
-    if (mo < 0 || d < 0 || y < 0 || h < 0 || mi < 0 || se < 0 || h > 23 || mi > 59 || se > 59) return std::nullopt;
-    const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-    if (!ymd.ok()) return std::nullopt;
-    return sys_days{ymd} + hours{h} + minutes{mi} + seconds{se};
+std::optional<Seconds> parseServerTime(std::string_view text) {
+    // The game's own reader of the reply, so both ends agree on what a server time is.
+    const auto r = parseServerTimeReply(text);
+    if (!r || text.size() != 19) return std::nullopt;
+    const year_month_day ymd{year{r->year}, month{static_cast<unsigned>(r->month)}, day{static_cast<unsigned>(r->day)}};
+    return sys_days{ymd} + seconds{r->secondsOfDay};
 }
 
 Seconds ServerClock::now() const {

@@ -58,24 +58,20 @@ void DailyEvent::update() {
     if (countIsReady2) startCountdown2();
 }
 
-void DailyEvent::startCountdown() {
-    timerSet = false;
-    disableButton(dailytexts::kStartingSoon + GetRemainingTime());
-    tcounter -= eng::Time::deltaTime() * 1000.0f;
-    if (tcounter <= 0.0f) {
-        countIsReady = false;
-        validateTime();
-    }
-}
+void DailyEvent::startCountdown() { countDown_(false); }
 
-void DailyEvent::startCountdown2() {
+void DailyEvent::startCountdown2() { countDown_(true); }
+
+void DailyEvent::countDown_(bool started) {
     timerSet = false;
-    enableButton(dailytexts::kEventStarted + GetRemainingTime());
+    if (started)
+        enableButton(dailytexts::kEventStarted + GetRemainingTime());
+    else
+        disableButton(dailytexts::kStartingSoon + GetRemainingTime());
     tcounter -= eng::Time::deltaTime() * 1000.0f;
-    if (tcounter <= 0.0f) {
-        countIsReady2 = false;
-        validateTime();
-    }
+    if (tcounter > 0.0f) return;
+    (started ? countIsReady2 : countIsReady) = false;
+    validateTime();
 }
 
 std::string DailyEvent::GetRemainingTime() const {

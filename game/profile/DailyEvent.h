@@ -41,5 +41,7 @@ public:
     void disableButton(const std::string& text);
 
 private:
+    /// One frame of the countdown to the start (`started` false) or to the end.
+    void countDown_(bool started);
     bool windowValid_ = false;
 };

@@ -21,6 +21,9 @@ public:
     eng::Ref<eng::GameObject> InvisibleHolderBttn;
     eng::Ref<BuyPaddleBGSelection> PaddleSelectionScript;
 
+    /// Decided at once when the panel opens, so a price of the panel's last paddle never shows.
+    void onEnable() override { refresh(); }
+
     /// Decides the button for the current balance and price.
     void refresh() {
         const eng::GameObject* panel = BuyForPanel.get();
