@@ -64,10 +64,16 @@ void DailyEvent::startCountdown2() { countDown_(true); }
 
 void DailyEvent::countDown_(bool started) {
     timerSet = false;
-    if (started)
-        enableButton(dailytexts::kEventStarted + GetRemainingTime());
-    else
-        disableButton(dailytexts::kStartingSoon + GetRemainingTime());
+    // The label changes once a second; it is only rewritten then.
+    const long shownSeconds = tcounter > 0.0f ? static_cast<long>(std::ceil(tcounter / 1000.0f)) : 0;
+    if (shownSeconds != shownSeconds_ || started != shownStarted_) {
+        if (started)
+            enableButton(dailytexts::kEventStarted + GetRemainingTime());
+        else
+            disableButton(dailytexts::kStartingSoon + GetRemainingTime());
+        shownSeconds_ = shownSeconds;
+        shownStarted_ = started;
+    }
     tcounter -= eng::Time::deltaTime() * 1000.0f;
     if (tcounter > 0.0f) return;
     (started ? countIsReady2 : countIsReady) = false;
@@ -87,11 +93,13 @@ void DailyEvent::validateTime() {
 }
 
 void DailyEvent::enableButton(const std::string& text) {
+    shownSeconds_ = -1;
     if (timerButton) timerButton->setInteractable(true);
     if (timeLabel) timeLabel->setText(text);
 }
 
 void DailyEvent::disableButton(const std::string& text) {
+    shownSeconds_ = -1;
     if (timerButton) timerButton->setInteractable(false);
     if (timeLabel) timeLabel->setText(text);
 }

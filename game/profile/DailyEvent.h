@@ -44,4 +44,6 @@ private:
     /// One frame of the countdown to the start (`started` false) or to the end.
     void countDown_(bool started);
     bool windowValid_ = false;
+    long shownSeconds_ = -1;
+    bool shownStarted_ = false;
 };

@@ -121,7 +121,9 @@ void DailyReward::setProgressWhereWeLeftOff() {
 }
 
 void DailyReward::update() {
-    if (!_timerIsReady || _timerComplete || eng::Prefs::getString(prefkeys::kTimer).empty() || _endTime <= 0) return;
+    // `_timerIsReady` is only set by a check that found a claim in "_timer", so the stored text
+    // need not be read again every frame.
+    if (!_timerIsReady || _timerComplete || _endTime <= 0) return;
     _value -= eng::Time::deltaTime() / static_cast<float>(_endTime);
     if (_progress) _progress->setFillAmount(std::max(0.0f, _value));
     if (_value <= 0.0f) {

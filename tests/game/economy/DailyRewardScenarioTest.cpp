@@ -258,3 +258,37 @@ TEST_F(DailyRewardScenario, FramesRunOnWhileTheServerTakesMoreThanThreeSeconds) 
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kEvent = "CalendarCanvas/CalendarPanel/BttnDailyEvent";
+
+// The calendar's daily event is open from 18:00:00 to 20:00:00 server time.
+TEST_F(DailyRewardScenario, TheDailyEventCountsDownToItsStartThenOpens) {
+    ServerProcess server({"--fixed-time", "06-15-2026/17:59:00"});
+    useServer(server);
+    openCalendar();
+    ASSERT_TRUE(runUntil([&] { return caption(kEvent).rfind(dailytexts::kStartingSoon, 0) == 0; })) << caption(kEvent);
+    EXPECT_EQ(caption(kEvent), std::string(dailytexts::kStartingSoon) + "00:01:00");
+    EXPECT_FALSE(button(kEvent)->isInteractable());
+    engine->runFrames(60 * 30);
+    EXPECT_EQ(caption(kEvent), std::string(dailytexts::kStartingSoon) + "00:00:30");
+
+    // The minute runs out, the event asks the server again, which says 18:00:00.
+    server.admin("set=06-15-2026/18:00:00");
+    engine->runFrames(60 * 31);
+    ASSERT_TRUE(runUntil([&] { return caption(kEvent).rfind(dailytexts::kEventStarted, 0) == 0; }, 3000)) << caption(kEvent);
+    EXPECT_EQ(caption(kEvent), std::string(dailytexts::kEventStarted) + "02:00:00");
+    EXPECT_TRUE(button(kEvent)->isInteractable());
+    EXPECT_TRUE(eng::Log::contains("==> Validating time to make sure no speed hack!"));
+}
+
+TEST_F(DailyRewardScenario, TheDailyEventIsOverAfterItsWindow) {
+    ServerProcess server({"--fixed-time", "06-15-2026/20:00:01"});
+    useServer(server);
+    openCalendar();
+    ASSERT_TRUE(runUntil([&] { return caption(kEvent) == dailytexts::kEventOver; })) << caption(kEvent);
+    EXPECT_FALSE(button(kEvent)->isInteractable());
+}
+
+}  // namespace
