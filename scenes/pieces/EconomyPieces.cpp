@@ -136,6 +136,11 @@ eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
     return canvas;
 }
 
+void openDailyRewardCalendar() {
+    eng::GameObject* go = eng::GameObject::find("CalendarCanvas");
+    if (auto* canvas = go ? go->getComponent<eng::Canvas>() : nullptr) canvas->setEnabled(true);
+}
+
 eng::GameObject* createFanLetter(eng::Scene&) {
     eng::GameObject* canvas = eng::ui::createCanvas("FanLetterCanvas", 45);
     eng::Transform& root = canvas->transform();

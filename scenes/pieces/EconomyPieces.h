@@ -18,6 +18,8 @@ eng::GameObject* createServerClock(eng::Scene& scene);
 /// daily event button ("BttnDailyEvent") and a close button ("BttnCalendarClose", which
 /// disables the canvas). Shown when `shown`; returns the canvas object.
 eng::GameObject* createDailyRewardCalendar(eng::Scene& scene, bool shown);
+/// Shows the calendar of `createDailyRewardCalendar` (for the home menu's daily-reward button).
+void openDailyRewardCalendar();
 
 /// A canvas "FanLetterCanvas": the fan-letter button ("BttnFanLetter", with its attention
 /// mark) opens the letter with freshly drawn amounts ("WowCashAmt", "WowCookiesAmt"); its collect
