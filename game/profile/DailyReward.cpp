@@ -139,6 +139,8 @@ void DailyReward::validateTime() {
 
 void DailyReward::rewardClicked() {
     eng::Log::info("==> Claim Button Clicked");
+    // The amount announced is today's, when the calendar knows the day.
+    if (const PassDailyPayOutInfo* box = todaysBox_()) RewardToEarn = box->howMuchCash > 0 ? box->howMuchCash : box->howManyCookies;
     claimReward(RewardToEarn);
     eng::Prefs::setString(prefkeys::kTimer, kStandby);
     eng::Prefs::save();
@@ -148,11 +150,13 @@ void DailyReward::rewardClicked() {
 void DailyReward::claimReward(int amount) {
     eng::Log::info("YOU EARN ", amount, " REWARDS");
     // Today's calendar box says what the day pays; without one the announced cash.
-    int cash = amount, cookies = 0;
-    if (const TimeManager* clock = TimeManager::sharedInstance.get(); clock && clock->litBox() >= 0)
-        if (const PassDailyPayOutInfo* box = PassDailyPayOutInfo::forBox(clock->litBox())) {
-            cash = box->howMuchCash;
-            cookies = box->howManyCookies;
-        }
-    CreditingRule::credit(cash, cookies);
+    if (const PassDailyPayOutInfo* box = todaysBox_())
+        CreditingRule::credit(box->howMuchCash, box->howManyCookies);
+    else
+        CreditingRule::credit(amount, 0);
+}
+
+const PassDailyPayOutInfo* DailyReward::todaysBox_() const {
+    const TimeManager* clock = TimeManager::sharedInstance.get();
+    return clock && clock->litBox() >= 0 ? PassDailyPayOutInfo::forBox(clock->litBox()) : nullptr;
 }

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+class PassDailyPayOutInfo;
+
 /// The daily reward's claim button, timed by the server clock (`TimeManager`): claimable before
 /// the first claim, then again once the waiting time has passed since the claim, or on a later
 /// server date. State lives in the stored preferences "_timer" and "_date".
@@ -30,7 +32,8 @@ public:
     int32_t _remainingTime = 0;
     /// Remaining fraction 0..1.
     float _value = 0.0f;
-    /// Cash credited by a claim when the lit calendar box carries no payout of its own.
+    /// The amount a claim announces: today's calendar box's, or (no box lit) this much cash,
+    /// which the claim then credits.
     int32_t RewardToEarn = 500;
 
     DailyReward();
@@ -49,6 +52,7 @@ public:
     void setProgressWhereWeLeftOff();
 
 private:
+    const PassDailyPayOutInfo* todaysBox_() const;
     void configTimerSettings_(int serverSecondsOfDay);
     void setLabel_(const char* text);
 };

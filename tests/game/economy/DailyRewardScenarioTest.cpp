@@ -69,7 +69,7 @@ TEST_F(DailyRewardScenario, ClaimCreditsTodaysBoxThenARestartShowsNotReady) {
     // Day 15 is box 14, which pays 10000 cash; the credit is in the file at once.
     ASSERT_TRUE(saved().has_value());
     EXPECT_EQ(saved()->Money, 10000);
-    EXPECT_TRUE(eng::Log::contains("YOU EARN "));
+    EXPECT_TRUE(eng::Log::contains("YOU EARN 10000 REWARDS"));
     ASSERT_TRUE(runUntil([&] { return caption(kClaim) != dailytexts::kCheckingTheTime; }));
     EXPECT_TRUE(notReady()) << caption(kClaim);
     EXPECT_EQ(eng::Prefs::getString(prefkeys::kTimer), "10:00:00");
