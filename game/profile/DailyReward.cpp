@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "game/profile/CreditingRule.h"
+#include "game/services/RewardCredit.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/PassDailyPayOutInfo.h"
 #include "game/profile/PrefKeys.h"
@@ -151,9 +151,9 @@ void DailyReward::claimReward(int amount) {
     eng::Log::info("YOU EARN ", amount, " REWARDS");
     // Today's calendar box says what the day pays; without one the announced cash.
     if (const PassDailyPayOutInfo* box = todaysBox_())
-        CreditingRule::credit(box->howMuchCash, box->howManyCookies);
+        rewardcredit::credit(box->howMuchCash, box->howManyCookies, rewardcredit::Display::Count);
     else
-        CreditingRule::credit(amount, 0);
+        rewardcredit::credit(amount, 0, rewardcredit::Display::Count);
 }
 
 const PassDailyPayOutInfo* DailyReward::todaysBox_() const {

@@ -1,11 +1,11 @@
 #pragma once
 /// Tags, texts and scene objects of the economy: balance counters, calendar, fan letter, shop.
-/// (Kept beside the profile classes; the rest of the vocabulary is in game/core/Names.h.)
+/// (Kept beside the profile classes; the rest of the vocabulary, the balance counters' tags
+/// among it, is in game/core/Names.h.)
+
+#include "game/core/Names.h"
 
 namespace tags {
-/// The balance counters' texts.
-inline constexpr const char* kTextCash = "TextCash";
-inline constexpr const char* kTextCookies = "TextCookies";
 /// The calendar: each box's highlight, background and claimed mark.
 inline constexpr const char* kLit = "Lit";
 inline constexpr const char* kCalendarBox = "d";

@@ -1,9 +1,9 @@
 #include "game/profile/SaveReward.h"
 
-#include "game/profile/CreditingRule.h"
+#include "game/services/RewardCredit.h"
 
 // After every awake, so the profile has loaded before the credit.
 void SaveReward::start() {
-    CreditingRule::credit(200, 0);
-    CreditingRule::credit(0, 5);
+    rewardcredit::credit(200, 0);
+    rewardcredit::credit(0, 5);
 }

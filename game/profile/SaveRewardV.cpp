@@ -1,8 +1,8 @@
 #include "game/profile/SaveRewardV.h"
 
-#include "game/profile/CreditingRule.h"
+#include "game/services/RewardCredit.h"
 
 void SaveRewardV::start() {
-    CreditingRule::credit(500, 0);
-    CreditingRule::credit(0, 10);
+    rewardcredit::credit(500, 0);
+    rewardcredit::credit(0, 10);
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/profile/BalanceCounting.h"
-#include "game/profile/CreditingRule.h"
+#include "game/services/RewardCredit.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/FanLetterTables.h"
 #include "game/profile/PassPayOutInfo.h"
@@ -126,7 +126,7 @@ TEST_P(Incomes, EachCreditIsSavedBeforeTheNextFrameAndCounted) {
         pl.Cookies = 10;
     });
     engine->frame();
-    ASSERT_TRUE(CreditingRule::credit(GetParam().cash, GetParam().cookies));
+    ASSERT_TRUE(rewardcredit::credit(GetParam().cash, GetParam().cookies, rewardcredit::Display::Count));
     EXPECT_EQ(savedMoney(), 1000 + GetParam().cash);
     EXPECT_EQ(savedCookies(), 10 + GetParam().cookies);
     EXPECT_EQ(p->Money, 1000 + GetParam().cash);
@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Table, Incomes,
 TEST_F(Currency, BalancesNeverWrap) {
     Player* p = createProfileHolder();
     p->change([](Player& pl) { pl.Money = 2147483000; });
-    ASSERT_TRUE(CreditingRule::credit(2000, 0));
+    ASSERT_TRUE(rewardcredit::credit(2000, 0));
     EXPECT_EQ(savedMoney(), 2147483647);
 }
 
 TEST_F(Currency, WithoutAProfileNothingIsCreditedAndTheLogSaysSo) {
-    EXPECT_FALSE(CreditingRule::credit(500, 5));
-    EXPECT_TRUE(eng::Log::contains("no profile in this scene"));
+    EXPECT_FALSE(rewardcredit::credit(500, 5));
+    EXPECT_TRUE(eng::Log::contains("not paid: the scene has no profile"));
     EXPECT_FALSE(SaveSystem::LoadPlayer().has_value());
 }
 
