@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/profile/ClickedCashAndCookiesButton.h"
 #include "game/profile/FanLetterTables.h"
 #include "game/profile/PassPayOutInfo.h"
 
@@ -16,4 +17,9 @@ void Reset::reset() {
     }
     info->howMuchCashInfo = fanletter::kCash[eng::Random::range(0, static_cast<int>(fanletter::kCash.size()))];
     info->howManyCookiesInfo = fanletter::kCookies[eng::Random::range(0, static_cast<int>(fanletter::kCookies.size()))];
+    // The advertisement route pays the same letter.
+    if (ClickedCashAndCookiesButton* ad = gameObject().getComponent<ClickedCashAndCookiesButton>()) {
+        ad->howMuchCashInput = info->howMuchCashInfo;
+        ad->howManyCookiesInput = info->howManyCookiesInfo;
+    }
 }

@@ -9,6 +9,9 @@
 #include "engine/ui/Ui.h"
 #include "game/profile/BalanceCounting.h"
 #include "game/services/RewardCredit.h"
+#include "game/profile/ClickedCashAndCookiesButton.h"
+#include "game/profile/ClickedCashButton.h"
+#include "game/profile/ClickedCookiesButton.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/FanLetterTables.h"
 #include "game/profile/PassPayOutInfo.h"
@@ -18,6 +21,7 @@
 #include "game/profile/UpdatingCookiesValue.h"
 #include "game/profile/payOut.h"
 #include "game/profile/updatingCashValue.h"
+#include "game/services/AdsManager.h"
 #include "tests/game/profile/ProfileTestEngine.h"
 
 namespace {
@@ -216,6 +220,33 @@ TEST_F(Currency, FanLetterCollectPaysTheDrawnAmountsAndShowsThemAtOnce) {
     EXPECT_TRUE(eng::Log::contains("+ cash: 1700,+ cookies: 12"));
     EXPECT_EQ(cashText->text, "2000");
     EXPECT_EQ(cookiesText->text, "12");
+}
+
+TEST_F(Currency, TheAdvertisementRoutesTellTheAdsManagerWhatToPay) {
+    createProfileHolder();
+    eng::GameObject* adsGo = scene().createGameObject("AdsManager");
+    adsGo->setTag(tags::kAdsManager);
+    auto* ads = adsGo->addComponent<AdsManager>();
+    eng::GameObject* letter = scene().createGameObject("FanLetter");
+    letter->addComponent<PassPayOutInfo>();
+    auto* draw = letter->addComponent<Reset>();
+    auto* route = letter->addComponent<ClickedCashAndCookiesButton>();
+    auto* cashOffer = letter->addComponent<ClickedCashButton>();
+    auto* cookiesOffer = letter->addComponent<ClickedCookiesButton>();
+    engine->frame();
+
+    draw->reset();
+    route->PassCashCookiesValue();
+    route->clickedCashAndCookiesButton();
+    EXPECT_EQ(ads->howMuchCash, letter->getComponent<PassPayOutInfo>()->howMuchCashInfo);
+    EXPECT_EQ(ads->howManyCookies, letter->getComponent<PassPayOutInfo>()->howManyCookiesInfo);
+    EXPECT_EQ(ads->CashOrCookies, 3);
+    route->clickedCashAnCookiesButton2();
+    EXPECT_EQ(ads->CashOrCookies, 4);
+    cashOffer->clickedCashButton();
+    EXPECT_EQ(ads->CashOrCookies, 1);
+    cookiesOffer->clickedCookiesButton();
+    EXPECT_EQ(ads->CashOrCookies, 2);
 }
 
 }  // namespace
