@@ -9,8 +9,6 @@
 #include "game/profile/ServerTimeReply.h"
 #include "game/profile/TimeManager.h"
 
-DailyEvent::DailyEvent() {}
-
 void DailyEvent::start() {
     const auto from = parseTimeOfDay(StartTime), to = parseTimeOfDay(EndTime);
     windowValid_ = from && to;

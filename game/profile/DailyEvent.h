@@ -26,7 +26,6 @@ public:
     bool countIsReady = false;
     bool countIsReady2 = false;
 
-    DailyEvent();
     void start() override;
     void update() override;
 

@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "game/services/RewardCredit.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/PassDailyPayOutInfo.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/ServerTimeReply.h"
 #include "game/profile/TimeManager.h"
+#include "game/services/RewardCredit.h"
 
 namespace {
 constexpr const char* kStandby = "Standby";
@@ -91,7 +91,7 @@ void DailyReward::updateTime() {
         configTimerSettings_(*now);
     } else {
         eng::Log::info("error with date");
-        // The button keeps what it showed before the check.
+        // Nothing is stored or paid; the button stays as the check left it, not claimable.
         disableButton();
     }
 }

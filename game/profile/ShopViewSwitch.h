@@ -20,9 +20,10 @@ public:
     eng::Ref<eng::GameObject> FPSCanvas;
     eng::Ref<eng::GameObject> PauseButton;
 
-protected:
     /// Makes `on` the camera tagged "MainCamera" (active, listening) and `off` untagged.
     static void handOverCamera(eng::GameObject* on, eng::GameObject* off);
+
+protected:
     /// The try-out: launcher and paddle control on or off.
     void setTryOut(bool on);
     /// The shelf's side panels and overlays shown or hidden.

@@ -1,14 +1,12 @@
 #include "game/profile/TimeManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/services/Settings.h"
 #include "engine/services/WebRequest.h"
 #include "game/profile/EconomyNames.h"
 
 eng::Ref<TimeManager> TimeManager::sharedInstance;
-
-TimeManager::TimeManager() {}
 
 void TimeManager::awake() {
     if (TimeManager* other = sharedInstance.get(); other && other != this) {
@@ -58,7 +56,7 @@ eng::Routine TimeManager::getTime() {
     accept_(*reply);
 }
 
-bool TimeManager::accept_(const ServerTimeReply& reply) {
+void TimeManager::accept_(const ServerTimeReply& reply) {
     timeData = reply.currentDate + "/" + reply.currentTime;
     eng::Log::info("got the php information");
     eng::Log::info("_timeData = ", timeData);
@@ -72,7 +70,6 @@ bool TimeManager::accept_(const ServerTimeReply& reply) {
     last_ = reply;
     ++goodReplies_;
     dailyClickables();
-    return true;
 }
 
 int TimeManager::getCurrentDateNow() const { return last_ ? last_->dateNumber() : 0; }

@@ -38,7 +38,6 @@ public:
     static constexpr int kBoxCount = 15;
     static constexpr float kTimeoutSeconds = 4.0f;
 
-    TimeManager();
     void awake() override;
     void start() override;
 
@@ -65,7 +64,7 @@ public:
     static int boxForDay(const std::string& dayText);
 
 private:
-    bool accept_(const ServerTimeReply& reply);
+    void accept_(const ServerTimeReply& reply);
     bool duplicate_ = false;
     int goodReplies_ = 0;
     int litBox_ = -1;

@@ -369,14 +369,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     const eng::Ref<TouchControlsShop_II> touchRef = touch;
     toList->onClick.addListener([mainRef, secRef, touchRef] {
         if (touchRef) touchRef->sendPaddleBack();
-        if (secRef) {
-            secRef->setActive(false);
-            secRef->setTag(tags::kUntagged);
-        }
-        if (mainRef) {
-            mainRef->setActive(true);
-            mainRef->setTag(tags::kMainCamera);
-        }
+        ShopViewSwitch::handOverCamera(mainRef.get(), secRef.get());
         openShop();
     });
     list.returnButton->getComponent<eng::Button>()->onClick.addListener([] { setCanvasShown(kShopCanvas, false); });
