@@ -48,6 +48,7 @@
 #include "game/profile/clickedWhichBuyOption.h"
 #include "game/profile/updatingCashValue.h"
 #include "scenes/AssetResources.h"
+#include "scenes/pieces/StrokePieces.h"
 #include "scenes/pieces/UiPieces.h"
 #include "scenes/templates/BallTemplate.h"
 
@@ -324,6 +325,8 @@ void buildShop(eng::Scene& scene, ShopView view) {
     putBack->onClick.addCall(touch, "sendPaddleBack");
     touch->_DescriptionPanel = &description->gameObject();
     eng::Button* done = ui::button(sc, "BttnDone", {760, -440}, {300, 110}, "DONE", "Sprites/Button_Orange");
+    // The try-out's returns are classified like the match's (the shop's scene kind lets them).
+    if (!scene.findWithTag(tags::kPlayerBehaviourDetector)) createStrokeDetector(scene, sc);
 
     // The try-out: the forehand feeder (on only while trying) and the player's paddle showing
     // the paddle taken off the shelf.

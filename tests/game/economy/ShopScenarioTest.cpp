@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/Names.h"
 #include "game/player/PaddleModelFromSaving.h"
+#include "game/player/PlayerBehaviourDetector.h"
 #include "game/practice/HitCountDisplay.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/Player.h"
@@ -226,6 +227,9 @@ TEST_F(ShelfScenario, TheTryOutRallyReturnsBallsWithTheChosenPaddle) {
     engine->input().pointerCancel(bot::AutoplayBot::kFinger);
     engine->frame();
     EXPECT_GE(returns, 5) << returns;
+    // Each return went past the stroke detector, which saw where the ball was hit.
+    const auto* detector = eng::GameObject::findWithTag(tags::kPlayerBehaviourDetector)->getComponent<PlayerBehaviourDetector>();
+    EXPECT_LT(detector->_BallCollisionPos.z, -1.0f);
     for (const auto& line : eng::Log::lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
     // Done: back to the shelf, the feeder off.
