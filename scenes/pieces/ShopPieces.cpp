@@ -248,6 +248,9 @@ std::vector<eng::Ref<eng::Collider>> createShelf(eng::Scene& scene, TouchControl
     const auto addItem = [&](const std::string& name, const std::string& mesh, eng::Vec3 at, float scale, eng::Vec3 box, int paddleId) {
         eng::GameObject* item = scene.createGameObject(name);
         item->transform().setPosition(at);
+        // Leaning back against the shelf: the faces turn up into the stadium's light, which
+        // comes from above and behind the shop's cameras.
+        if (paddleId > 0) item->transform().setRotation(eng::Quat::euler(-35.0f, 0.0f, 0.0f));
         item->transform().setLocalScale({scale, scale, scale});
         item->setLayer(kShelfLayer);
         item->addComponent<eng::MeshRenderer>()->setMesh(mesh);
@@ -261,7 +264,7 @@ std::vector<eng::Ref<eng::Collider>> createShelf(eng::Scene& scene, TouchControl
     // base paddle first as the shop view sees it.
     for (int id = 1; id <= shopcatalogue::kPaddleCount; ++id)
         addItem("ShelfPaddle" + std::to_string(id), meshes::paddle(id),
-                {0.3f + 2.05f - 0.82f * static_cast<float>(id - 1), assets::kShelfUpperBoard + 0.45f, kShelfZ - 0.15f}, 2.4f,
+                {0.3f + 2.05f - 0.82f * static_cast<float>(id - 1), assets::kShelfUpperBoard + 0.38f, kShelfZ - 0.2f}, 2.4f,
                 {0.17f, 0.28f, 0.05f}, id);
     for (int i = 0; i < 10; ++i)
         addItem("ShelfBall" + std::to_string(i + 1), i % 2 ? meshes::kBallOrange : meshes::kBall,
