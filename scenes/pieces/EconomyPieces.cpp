@@ -103,7 +103,7 @@ eng::GameObject* createServerClock(eng::Scene& scene) {
 }
 
 eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
-    eng::GameObject* canvas = eng::ui::createCanvas("CalendarCanvas", 40);
+    eng::GameObject* canvas = eng::ui::createCanvas(kCalendarCanvasName, 40);
     eng::Image* panel = ui::image(canvas->transform(), "CalendarPanel", {0, -30}, {1360, 880}, "Sprites/Panel", kPanelColor);
     ui::text(panel->transform(), "Title", {0, 380}, {900, 80}, 60, "DAILY REWARDS");
     for (int box = 0; box < TimeManager::kBoxCount; ++box)
@@ -137,7 +137,7 @@ eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
 }
 
 void openDailyRewardCalendar() {
-    eng::GameObject* go = eng::GameObject::find("CalendarCanvas");
+    eng::GameObject* go = eng::GameObject::find(kCalendarCanvasName);
     if (auto* canvas = go ? go->getComponent<eng::Canvas>() : nullptr) canvas->setEnabled(true);
 }
 

@@ -56,7 +56,6 @@ namespace scenes::pieces {
 
 namespace {
 
-constexpr const char* kShopCanvas = "ShopCanvas";
 constexpr const char* kShelfCanvas = "ShelfCanvas";
 const eng::Color kPanelColor = eng::Color::rgb8(24, 32, 58, 235);
 
@@ -294,7 +293,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     eng::GameObject* bat = eng::GameObject::findWithTag(tags::kPlayerBat);
 
     // The 2D list.
-    eng::GameObject* listCanvas = eng::ui::createCanvas(kShopCanvas, 20);
+    eng::GameObject* listCanvas = eng::ui::createCanvas(kShopCanvasName, 20);
     ListParts list = createPaddleList(*listCanvas);
     createBuyPanels(*listCanvas, list);
 
@@ -365,7 +364,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     const eng::Ref<SwitchToShopping> shopping = toShop;
     const eng::Ref<eng::GameObject> descriptionRef = &description->gameObject();
     toShelf->onClick.addListener([shopping, descriptionRef] {
-        setCanvasShown(kShopCanvas, false);
+        setCanvasShown(kShopCanvasName, false);
         setCanvasShown(kShelfCanvas, true);
         if (shopping) shopping->switchToShopping();
         if (descriptionRef) descriptionRef->setActive(false);
@@ -378,7 +377,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
         ShopViewSwitch::handOverCamera(mainRef.get(), secRef.get());
         openShop();
     });
-    list.returnButton->getComponent<eng::Button>()->onClick.addListener([] { setCanvasShown(kShopCanvas, false); });
+    list.returnButton->getComponent<eng::Button>()->onClick.addListener([] { setCanvasShown(kShopCanvasName, false); });
 
     // The camera's move into the shop view runs when the shop is opened.
     if (mainCam) mainCam->addComponent<PanCamOut_II>()->setEnabled(false);
@@ -410,8 +409,8 @@ void buildShop(eng::Scene& scene, ShopView view) {
 
 void openShop() {
     setCanvasShown(kShelfCanvas, false);
-    setCanvasShown(kShopCanvas, true);
-    if (eng::GameObject* canvas = eng::GameObject::find(kShopCanvas))
+    setCanvasShown(kShopCanvasName, true);
+    if (eng::GameObject* canvas = eng::GameObject::find(kShopCanvasName))
             canvas->sendMessage("LockCheck");
     if (eng::GameObject* cam = eng::GameObject::findWithTag(tags::kMainCamera))
         if (auto* panIn = cam->getComponent<PanCamOut_II>()) panIn->setEnabled(true);

@@ -1,5 +1,5 @@
 #pragma once
-/// The paddle shop: the 2D list with its buy panel and confirmation ("ShopCanvas"), the 3D
+/// The paddle shop: the 2D list with its buy panel and confirmation ("CanvasRacket"), the 3D
 /// shelf with its second camera and touch controls, the shelf's panels and description
 /// ("ShelfCanvas"), and the try-out (launcher, "BttnDone").
 ///
@@ -24,6 +24,9 @@ void buildShop(eng::Scene& scene, ShopView view);
 /// Opens the 2D list of a shop built by `buildShop` (for the home menu's shop button): reads
 /// ownership, shows the list, and moves the main camera to the shop view the first time.
 void openShop();
+
+/// The 2D list's canvas, by the name the home menu's shop button opens.
+inline constexpr const char* kShopCanvasName = "CanvasRacket";
 
 /// Shelf items' layer (ray casts of the shelf's touches).
 inline constexpr int kShelfLayer = 24;

@@ -17,7 +17,7 @@ namespace {
 
 using economy_test::ServerProcess;
 
-constexpr const char* kClaim = "CalendarCanvas/CalendarPanel/BttnClaimReward";
+constexpr const char* kClaim = "CanvasOfCalendar/CalendarPanel/BttnClaimReward";
 
 class DailyRewardScenario : public economy_test::EconomyScene {
 protected:
@@ -129,7 +129,7 @@ TEST_F(DailyRewardScenario, TheWaitingRingShowsWhatRemains) {
     server.admin("set=06-15-2026/16:00:00");  // 6 of the 8 hours gone
     startGame(scenes::kFixtureCalendar);
     ASSERT_TRUE(runUntil([&] { return eng::Log::contains("Same Day - configuring now"); }));
-    const auto* ring = engine->scene().find("CalendarCanvas/CalendarPanel/ClaimProgress")->getComponent<eng::Image>();
+    const auto* ring = engine->scene().find("CanvasOfCalendar/CalendarPanel/ClaimProgress")->getComponent<eng::Image>();
     EXPECT_NEAR(ring->fillAmount(), 0.25f, 0.01f);
     EXPECT_TRUE(notReady());
 }
@@ -261,7 +261,7 @@ TEST_F(DailyRewardScenario, FramesRunOnWhileTheServerTakesMoreThanThreeSeconds) 
 
 namespace {
 
-constexpr const char* kEvent = "CalendarCanvas/CalendarPanel/BttnDailyEvent";
+constexpr const char* kEvent = "CanvasOfCalendar/CalendarPanel/BttnDailyEvent";
 
 // The calendar's daily event is open from 18:00:00 to 20:00:00 server time.
 TEST_F(DailyRewardScenario, TheDailyEventCountsDownToItsStartThenOpens) {

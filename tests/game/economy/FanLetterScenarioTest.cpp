@@ -22,7 +22,7 @@ TEST_F(FanLetterScenario, CollectPaysTheDrawnAmountsOnceUntilOfferedAgain) {
     startGame(scenes::kFixtureCalendar);
     engine->runFrames(3);
     // The calendar sits over the middle; close it to reach the letter's panel.
-    tap("CalendarCanvas/CalendarPanel/BttnCalendarClose");
+    tap("CanvasOfCalendar/CalendarPanel/BttnCalendarClose");
     ASSERT_TRUE(button(kLetter)->isInteractable());
     EXPECT_TRUE(engine->scene().find("FanLetterCanvas/BttnFanLetter/AttentionMark")->getComponent<eng::Image>()->enabled());
 

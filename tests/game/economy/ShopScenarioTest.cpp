@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr const char* kList = "ShopCanvas/ScrollView/";
-constexpr const char* kBuyCash = "ShopCanvas/BuyPanel/BttnBuyCash";
-constexpr const char* kBuyCookies = "ShopCanvas/BuyPanel/BttnBuyCookies";
-constexpr const char* kYes = "ShopCanvas/ConfirmPanel/BttnYes";
+constexpr const char* kList = "CanvasRacket/ScrollView/";
+constexpr const char* kBuyCash = "CanvasRacket/BuyPanel/BttnBuyCash";
+constexpr const char* kBuyCookies = "CanvasRacket/BuyPanel/BttnBuyCookies";
+constexpr const char* kYes = "CanvasRacket/ConfirmPanel/BttnYes";
 
 class ShopScenario : public economy_test::EconomyScene {
 protected:
@@ -42,13 +42,13 @@ protected:
     /// Opens the buy panel of paddle `id` and lets the buy buttons decide.
     void openBuyPanel(int id) {
         tap(paddleButton(id));
-        ASSERT_TRUE(shown("ShopCanvas/BuyPanel")) << id;
+        ASSERT_TRUE(shown("CanvasRacket/BuyPanel")) << id;
         engine->runFrames(3);
     }
     void buyWith(const char* buyButton) {
         ASSERT_TRUE(button(buyButton)->isInteractable()) << buyButton;
         tap(buyButton);
-        ASSERT_TRUE(shown("ShopCanvas/ConfirmPanel"));
+        ASSERT_TRUE(shown("CanvasRacket/ConfirmPanel"));
         tap(kYes);
     }
     std::string cashShown() { return engine->scene().find("BalanceCanvas/BalanceBar/CashText")->getComponent<eng::Text>()->text; }
@@ -67,8 +67,8 @@ TEST_F(ShopScenario, ExactlyEnoughCashBuysZizLeavesZeroAndNoFurtherCashPurchase)
     EXPECT_EQ(file->Money, 0);
     EXPECT_EQ(file->ZIZLocked, 1);
     EXPECT_EQ(file->Paddle, 5);
-    EXPECT_FALSE(shown("ShopCanvas/ConfirmPanel"));
-    EXPECT_FALSE(shown("ShopCanvas/BuyPanel"));
+    EXPECT_FALSE(shown("CanvasRacket/ConfirmPanel"));
+    EXPECT_FALSE(shown("CanvasRacket/BuyPanel"));
     // The cash counter counts down in hundreds, from the frame of the purchase on.
     EXPECT_EQ(cashShown(), "23900");
     engine->frame();
@@ -79,7 +79,7 @@ TEST_F(ShopScenario, ExactlyEnoughCashBuysZizLeavesZeroAndNoFurtherCashPurchase)
     openBuyPanel(2);
     EXPECT_FALSE(button(kBuyCash)->isInteractable());
     tap(kBuyCash);
-    EXPECT_FALSE(shown("ShopCanvas/ConfirmPanel"));
+    EXPECT_FALSE(shown("CanvasRacket/ConfirmPanel"));
 }
 
 struct Threshold {
@@ -104,7 +104,7 @@ TEST_P(ShopThresholds, BuyButtonsOnlyWorkWithEnough) {
     // A tap on a button that is off buys nothing.
     if (!c.cashOk) {
         tap(kBuyCash);
-        EXPECT_FALSE(shown("ShopCanvas/ConfirmPanel"));
+        EXPECT_FALSE(shown("CanvasRacket/ConfirmPanel"));
         EXPECT_EQ(saved()->Money, c.money);
         EXPECT_EQ(saved()->Paddle, 1);
     }
@@ -135,7 +135,7 @@ TEST_F(ShopScenario, VavForCookiesEquipsItAndCountsCookiesDownOneAFrame) {
     tap(paddleButton(1));
     EXPECT_EQ(saved()->Paddle, 1);
     tap(paddleButton(4));
-    EXPECT_FALSE(shown("ShopCanvas/BuyPanel"));
+    EXPECT_FALSE(shown("CanvasRacket/BuyPanel"));
     EXPECT_EQ(saved()->Paddle, 4);
     EXPECT_EQ(engine->scene().find(paddleButton(4) + "/Lock")->getComponent<eng::Image>()->sprite->name, "Icon_Unlock");
 }
