@@ -19,6 +19,7 @@
 #include "game/camera/PanSecondCamLeftAndRight.h"
 #include "game/camera/ShopCameraPoses.h"
 #include "game/core/Names.h"
+#include "game/core/What_Scene_Is_This.h"
 #include "game/player/InputControls4StadiumV.h"
 #include "game/player/PaddleModelFromSaving.h"
 #include "game/practice/BallLaunchEmpty_FH_E.h"
@@ -48,6 +49,9 @@
 #include "game/profile/clickedWhichBuyOption.h"
 #include "game/profile/updatingCashValue.h"
 #include "scenes/AssetResources.h"
+#include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/EconomyPieces.h"
+#include "scenes/pieces/RallyPieces.h"
 #include "scenes/pieces/StrokePieces.h"
 #include "scenes/pieces/UiPieces.h"
 #include "scenes/templates/BallTemplate.h"
@@ -405,6 +409,23 @@ void buildShop(eng::Scene& scene, ShopView view) {
         }
         if (lerp) lerp->justSwitchedtoTry = false;
     }
+}
+
+void createMenuEconomy(eng::Scene& scene, bool calendarShown, ShopView view) {
+    if (eng::GameObject* marker = scene.findWithTag(tags::kWhatScene))
+        marker->getComponent<What_Scene_Is_This>()->Shop_Scene = true;
+    else
+        createSceneKindMarker(scene)->Shop_Scene = true;
+    createDepthMarkers(scene);
+    createRallyManagers(scene);
+    createAimPointsAndServeCubes(scene);
+    createPlayerPaddle(scene);
+    createOpponent(scene);
+    createBalanceBar(scene);
+    createServerClock(scene);
+    createDailyRewardCalendar(scene, calendarShown);
+    createFanLetter(scene);
+    buildShop(scene, view);
 }
 
 void openShop() {

@@ -28,6 +28,12 @@ void openShop();
 /// The 2D list's canvas, by the name the home menu's shop button opens.
 inline constexpr const char* kShopCanvasName = "CanvasRacket";
 
+/// Everything of the economy a home menu shows, for a scene that has its court, main camera and
+/// profile holder: the scene-kind marker with `Shop_Scene` (unless there is one), the rally's
+/// managers, aim points, the player's paddle and the opponent for the try-out, the balance bar,
+/// the server clock, the reward calendar (`calendarShown`), the fan letter and the shop in `view`.
+void createMenuEconomy(eng::Scene& scene, bool calendarShown, ShopView view);
+
 /// Shelf items' layer (ray casts of the shelf's touches).
 inline constexpr int kShelfLayer = 24;
 
