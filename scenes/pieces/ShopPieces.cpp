@@ -45,6 +45,7 @@
 #include "game/profile/SwitchToTrying.h"
 #include "game/profile/TouchControlsShop_II.h"
 #include "game/profile/UnlockedSprite.h"
+#include "game/profile/turnShopTouchControlsBackOn.h"
 #include "game/profile/UpdatingCookiesValue.h"
 #include "game/profile/clickedWhichBuyOption.h"
 #include "game/profile/updatingCashValue.h"
@@ -373,11 +374,17 @@ void buildShop(eng::Scene& scene, ShopView view) {
         if (shopping) shopping->switchToShopping();
         if (descriptionRef) descriptionRef->setActive(false);
     });
+    auto* touchOn = shelfRoot->addComponent<turnShopTouchControlsBackOn>();
+    touchOn->touchControlsShop = touch;
+    toShelf->onClick.addCall(touchOn, "TurnShopTouchControlsBackOn");
     eng::Button* toList = ui::button(sc, "BttnShelfToList", {-760, 440}, {300, 90}, "LIST", "Sprites/Button_Grey");
     const eng::Ref<eng::GameObject> mainRef = mainCam, secRef = secCam;
     const eng::Ref<TouchControlsShop_II> touchRef = touch;
     toList->onClick.addListener([mainRef, secRef, touchRef] {
-        if (touchRef) touchRef->sendPaddleBack();
+        if (touchRef) {
+            touchRef->sendPaddleBack();
+            touchRef->setEnabled(false);
+        }
         ShopViewSwitch::handOverCamera(mainRef.get(), secRef.get());
         openShop();
     });

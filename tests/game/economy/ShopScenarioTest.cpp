@@ -6,6 +6,7 @@
 #include "bot/AutoplayBot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Names.h"
@@ -192,6 +193,19 @@ TEST_F(ShelfScenario, ATouchBringsAPaddleForwardAndPutBackReturnsIt) {
     EXPECT_EQ(shelf()->_selectedBuyable.get(), nullptr);
     tapAt(onScreen("ShelfPaddle4"));
     EXPECT_EQ(shelf()->_selectedBuyable.get(), engine->scene().find("ShelfPaddle4"));
+}
+
+TEST_F(ShelfScenario, FromTheListToTheShelfAndBack) {
+    startGame(scenes::kFixtureShopList);
+    engine->runFrames(3);
+    tap("CanvasRacket/BttnShelf");
+    EXPECT_EQ(eng::Camera::main()->gameObject().name(), "ShopSecondCamera");
+    tapAt(onScreen("ShelfPaddle3"));
+    EXPECT_EQ(shelf()->_selectedBuyable.get(), engine->scene().find("ShelfPaddle3"));
+    tap("ShelfCanvas/BttnShelfToList");
+    EXPECT_EQ(eng::Camera::main()->gameObject().name(), "Main Camera");
+    EXPECT_TRUE(engine->scene().find("CanvasRacket")->getComponent<eng::Canvas>()->enabled());
+    EXPECT_FALSE(shelf()->enabled());
 }
 
 TEST_F(ShelfScenario, TouchesInTheSideStripsNeverSelect) {
