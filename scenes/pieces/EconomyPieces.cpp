@@ -45,8 +45,8 @@ const eng::Color kPanelColor = eng::Color::rgb8(24, 32, 58, 235);
 const eng::Color kBoxGrey = eng::Color::rgb8(120, 120, 128);
 
 eng::Text* balance(eng::Transform& bar, const char* name, float x, const char* icon, const char* tag) {
-    ui::image(bar, (std::string(name) + "Icon").c_str(), {x - 110, 0}, {80, 80}, icon);
-    eng::Text* t = ui::text(bar, name, {x + 40, 0}, {220, 80}, 48, "0");
+    image(bar, (std::string(name) + "Icon").c_str(), {x - 110, 0}, {80, 80}, icon);
+    eng::Text* t = text(bar, name, {x + 40, 0}, {220, 80}, 48, "0");
     t->alignment = eng::TextAnchor::MiddleLeft;
     t->gameObject().setTag(tag);
     return t;
@@ -56,18 +56,18 @@ void dayBox(eng::Transform& grid, int box, eng::Vec2 at) {
     const DayPayout& pay = kDays[box];
     const std::string n = std::to_string(box + 1);
     // The highlight behind the box, hidden until the server says this is today.
-    eng::Image* lit = ui::image(grid, ("Lit" + n).c_str(), at, {230, 170}, "Sprites/Glow", eng::Color::rgb8(255, 200, 60));
+    eng::Image* lit = image(grid, ("Lit" + n).c_str(), at, {230, 170}, "Sprites/Glow", eng::Color::rgb8(255, 200, 60));
     lit->gameObject().setTag(tags::kLit);
     lit->setEnabled(false);
-    eng::Image* bg = ui::image(grid, ("Day" + n).c_str(), at, {190, 140}, "Sprites/White", kBoxGrey);
+    eng::Image* bg = image(grid, ("Day" + n).c_str(), at, {190, 140}, "Sprites/White", kBoxGrey);
     bg->gameObject().setTag(tags::kCalendarBox);
     auto* payout = bg->gameObject().addComponent<PassDailyPayOutInfo>();
     payout->howMuchCash = pay.cash;
     payout->howManyCookies = pay.cookies;
     bg->gameObject().addComponent<Day>();
-    ui::text(bg->transform(), "DayNumber", {-60, 45}, {60, 40}, 26, n);
+    text(bg->transform(), "DayNumber", {-60, 45}, {60, 40}, 26, n);
 
-    eng::Image* icon = ui::image(bg->transform(), "RewardIcon", {0, 5}, {64, 64}, nullptr);
+    eng::Image* icon = image(bg->transform(), "RewardIcon", {0, 5}, {64, 64}, "Sprites/Icon_Cash");
     auto* pick = icon->gameObject().addComponent<RewardSelection>();
     pick->rewardImage = icon;
     pick->sprites = {eng::Resources::load<eng::Sprite>("Sprites/Icon_Cash"), eng::Resources::load<eng::Sprite>("Sprites/Icon_Cookie")};
@@ -75,10 +75,10 @@ void dayBox(eng::Transform& grid, int box, eng::Vec2 at) {
         pick->chooseCashSprite();
     else
         pick->chooseCookieSprite();
-    eng::Text* amount = ui::text(bg->transform(), "Amount", {0, -48}, {180, 40}, 32, "");
+    eng::Text* amount = text(bg->transform(), "Amount", {0, -48}, {180, 40}, 32, "");
     (amount->gameObject().addComponent<rewardAmount>()->*pay.caption)();
 
-    eng::Image* claimed = ui::image(bg->transform(), "ClaimedMark", {60, 40}, {48, 48}, "Sprites/Icon_Check");
+    eng::Image* claimed = image(bg->transform(), "ClaimedMark", {60, 40}, {48, 48}, "Sprites/Icon_Check");
     claimed->gameObject().setTag(tags::kClaimed);
     claimed->gameObject().addComponent<Day>();
     claimed->setEnabled(false);
@@ -88,7 +88,7 @@ void dayBox(eng::Transform& grid, int box, eng::Vec2 at) {
 
 eng::GameObject* createBalanceBar(eng::Scene&) {
     eng::GameObject* canvas = eng::ui::createCanvas("BalanceCanvas", 30);
-    eng::Image* bar = ui::image(canvas->transform(), "BalanceBar", {560, 480}, {760, 100}, "Sprites/Panel", kPanelColor);
+    eng::Image* bar = image(canvas->transform(), "BalanceBar", {560, 480}, {760, 100}, "Sprites/Panel", kPanelColor);
     eng::Text* cash = balance(bar->transform(), "CashText", -190, "Sprites/Icon_Cash", tags::kTextCash);
     cash->gameObject().addComponent<updatingCashValue>()->cashStackText = cash;
     eng::Text* cookies = balance(bar->transform(), "CookiesText", 190, "Sprites/Icon_Cookie", tags::kTextCookies);
@@ -104,15 +104,15 @@ eng::GameObject* createServerClock(eng::Scene& scene) {
 
 eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
     eng::GameObject* canvas = eng::ui::createCanvas(kCalendarCanvasName, 40);
-    eng::Image* panel = ui::image(canvas->transform(), "CalendarPanel", {0, -30}, {1360, 880}, "Sprites/Panel", kPanelColor);
-    ui::text(panel->transform(), "Title", {0, 380}, {900, 80}, 60, "DAILY REWARDS");
+    eng::Image* panel = image(canvas->transform(), "CalendarPanel", {0, -30}, {1360, 880}, "Sprites/Panel", kPanelColor);
+    text(panel->transform(), "Title", {0, 380}, {900, 80}, 60, "DAILY REWARDS");
     for (int box = 0; box < TimeManager::kBoxCount; ++box)
         dayBox(panel->transform(), box, {-480.0f + 240.0f * static_cast<float>(box % 5), 230.0f - 180.0f * static_cast<float>(box / 5)});
     panel->gameObject().addComponent<Claimed>();
 
     // The claim button with the waiting ring beside it.
     eng::Button* claim = ui::button(panel->transform(), "BttnClaimReward", {-120, -330}, {520, 120}, "", "Sprites/Button_Orange", 44);
-    eng::Image* ring = ui::image(panel->transform(), "ClaimProgress", {220, -330}, {100, 100}, "Sprites/GameBall_Empty",
+    eng::Image* ring = image(panel->transform(), "ClaimProgress", {220, -330}, {100, 100}, "Sprites/GameBall_Empty",
                                  eng::Color::rgb8(255, 200, 60));
     ring->type = eng::ImageType::Filled;
     ring->setFillAmount(0.0f);
@@ -145,15 +145,15 @@ eng::GameObject* createFanLetter(eng::Scene&) {
     eng::GameObject* canvas = eng::ui::createCanvas("FanLetterCanvas", 45);
     eng::Transform& root = canvas->transform();
     eng::Button* letter = ui::button(root, "BttnFanLetter", {-830, 300}, {180, 140}, "FAN\nMAIL", "Sprites/Button_Pink", 34);
-    eng::Image* mark = ui::image(letter->transform(), "AttentionMark", {75, 55}, {56, 56}, "Sprites/Icon_Star");
+    eng::Image* mark = image(letter->transform(), "AttentionMark", {75, 55}, {56, 56}, "Sprites/Icon_Star");
 
-    eng::Image* panel = ui::image(root, "FanLetterPanel", {0, 0}, {900, 600}, "Sprites/Panel", kPanelColor);
-    ui::text(panel->transform(), "FanLetterTitle", {0, 210}, {800, 80}, 52, "A LETTER FROM A FAN!");
+    eng::Image* panel = image(root, "FanLetterPanel", {0, 0}, {900, 600}, "Sprites/Panel", kPanelColor);
+    text(panel->transform(), "FanLetterTitle", {0, 210}, {800, 80}, 52, "A LETTER FROM A FAN!");
     eng::GameObject* reward = eng::ui::createElement("Reward", panel->transform(), {0, 10}, {800, 260});
-    ui::image(reward->transform(), "CashIcon", {-200, 50}, {90, 90}, "Sprites/Icon_Cash");
-    ui::text(reward->transform(), "WowCashAmt", {-200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCashAmt);
-    ui::image(reward->transform(), "CookieIcon", {200, 50}, {90, 90}, "Sprites/Icon_Cookie");
-    ui::text(reward->transform(), "WowCookiesAmt", {200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCookiesAmt);
+    image(reward->transform(), "CashIcon", {-200, 50}, {90, 90}, "Sprites/Icon_Cash");
+    text(reward->transform(), "WowCashAmt", {-200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCashAmt);
+    image(reward->transform(), "CookieIcon", {200, 50}, {90, 90}, "Sprites/Icon_Cookie");
+    text(reward->transform(), "WowCookiesAmt", {200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCookiesAmt);
     eng::Button* collect = ui::button(panel->transform(), "BttnPayOutOk", {0, -200}, {360, 120}, "COLLECT", "Sprites/Button_Green");
     collect->gameObject().setTag(tags::kBttnPayOutOk);
     auto* pay = collect->gameObject().addComponent<payOut>();

@@ -102,8 +102,11 @@ eng::Image* panel(eng::GameObject& parent, const char* name, eng::Vec2 at, eng::
 }  // namespace
 
 void createRallyManagers(eng::Scene& scene) {
-    // A scene whose menu made the profile holder already keeps that one.
-    if (!scene.findWithTag(tags::kSaving)) createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
+    // A scene whose menu made the profile holder already keeps that one (asked without a
+    // lookup, since its absence is the usual case).
+    std::vector<eng::GameObject*> holders;
+    scene.findGameObjectsWithTag(tags::kSaving, holders);
+    if (holders.empty()) createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
     createTagged(scene, "HitCountDisplay", tags::kHitCountDisplay, {})->addComponent<HitCountDisplay>();
     createTagged(scene, "LastTouchDetect", tags::kLastTouchDetect, {})->addComponent<lastTouchTimeRegister>();
     createTagged(scene, "BallNullManager", tags::kBallNullManager, {})->addComponent<Ball_Checker_If_Null>();

@@ -44,6 +44,7 @@
 #include "game/profile/SwitchToShopping.h"
 #include "game/profile/SwitchToTrying.h"
 #include "game/profile/TouchControlsShop_II.h"
+#include "game/profile/TryOutFeeder.h"
 #include "game/profile/UnlockedSprite.h"
 #include "game/profile/turnShopTouchControlsBackOn.h"
 #include "game/profile/UpdatingCookiesValue.h"
@@ -90,17 +91,16 @@ struct ListParts {
 ListParts createPaddleList(eng::GameObject& canvas) {
     ListParts parts{};
     eng::Transform& root = canvas.transform();
-    ui::image(root, "ShopBackdrop", {0, -40}, {1800, 900}, "Sprites/Panel", kPanelColor);
-    ui::text(root, "ShopTitle", {0, 440}, {900, 90}, 64, "PADDLE SHOP");
+    image(root, "ShopBackdrop", {0, -40}, {1800, 900}, "Sprites/Panel", kPanelColor);
+    text(root, "ShopTitle", {0, 440}, {900, 90}, 64, "PADDLE SHOP");
 
     auto* selected = canvas.addComponent<SelectedWhichPaddle>();
-    eng::Image* chosen = ui::image(root, "ChosenPaddle", {-700, 20}, {230, 306}, nullptr);
+    eng::Image* chosen = image(root, "ChosenPaddle", {-700, 20}, {230, 306}, paddleSpritePath(1).c_str());
     chosen->preserveAspect = true;
     auto* display = chosen->gameObject().addComponent<PaddleChoiceDisplay>();
     parts.display = display;
     for (int id = 1; id <= shopcatalogue::kPaddleCount; ++id) display->paddleSprites[static_cast<size_t>(id - 1)] = paddleSprite(id);
-    chosen->sprite = paddleSprite(1);
-    ui::text(root, "ChosenLabel", {-700, -190}, {300, 60}, 40, "EQUIPPED");
+    text(root, "ChosenLabel", {-700, -190}, {300, 60}, 40, "EQUIPPED");
 
     eng::GameObject* scroll = eng::ui::createElement("ScrollView", root, {160, -20}, {1300, 780});
     parts.scrollView = scroll;
@@ -112,16 +112,16 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         const int i = id - 1;
         const eng::Vec2 at{-430.0f + 430.0f * static_cast<float>(i % 3), 190.0f - 390.0f * static_cast<float>(i / 3)};
         const std::string n = std::to_string(id);
-        eng::Image* ring = ui::image(scroll->transform(), ("Ring" + n).c_str(), at, {380, 370}, "Sprites/Glow",
+        eng::Image* ring = image(scroll->transform(), ("Ring" + n).c_str(), at, {380, 370}, "Sprites/Glow",
                                      eng::Color::rgb8(255, 210, 80));
         ring->raycastTarget = false;
         rings[static_cast<size_t>(i)] = &ring->gameObject();
         eng::Button* b = ui::button(scroll->transform(), ("PaddleBttn" + n).c_str(), at, {330, 330}, "", "Sprites/Panel", 32);
         b->gameObject().getComponent<eng::Image>()->color = eng::Color::rgb8(60, 70, 110);
-        eng::Image* picture = ui::image(b->transform(), "Picture", {0, 30}, {170, 226}, paddleSpritePath(id).c_str());
+        eng::Image* picture = image(b->transform(), "Picture", {0, 30}, {170, 226}, paddleSpritePath(id).c_str());
         picture->raycastTarget = false;
-        ui::text(b->transform(), "Name", {0, -115}, {320, 50}, 36, paddleName(id));
-        ui::text(b->transform(), "Price", {0, -150}, {320, 40}, 26,
+        text(b->transform(), "Name", {0, -115}, {320, 50}, 36, paddleName(id));
+        text(b->transform(), "Price", {0, -150}, {320, 40}, 26,
                  id == 1 ? std::string("OWNED")
                          : std::to_string(shopcatalogue::cashPrice(id)) + " cash / " + std::to_string(shopcatalogue::cookiesPrice(id)) +
                                " cookies");
@@ -135,7 +135,7 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         parts.buttons[static_cast<size_t>(i)] = button;
         b->onClick.addCall(selected, kSelectOps[static_cast<size_t>(i)]);
         if (id > 1) {
-            eng::Image* lock = ui::image(b->transform(), "Lock", {120, 120}, {70, 70}, "Sprites/Icon_Lock");
+            eng::Image* lock = image(b->transform(), "Lock", {120, 120}, {70, 70}, "Sprites/Icon_Lock");
             lock->raycastTarget = false;
             auto* lockPicture = lock->gameObject().addComponent<UnlockedSprite>();
             lockPicture->_paddleBttnScript = button;
@@ -164,18 +164,18 @@ Enough* buyButton(eng::Transform& panel, const char* name, eng::Vec2 at, const c
     auto* enough = b->gameObject().template addComponent<Enough>();
     enough->BuyForPanel = &buyPanel;
     enough->PaddleSelectionScript = selection;
-    eng::Image* cover = ui::image(panel, (std::string(name) + "Cover").c_str(), at, {420, 130}, nullptr, eng::Color{0, 0, 0, 0});
+    eng::Image* cover = image(panel, (std::string(name) + "Cover").c_str(), at, {420, 130}, "Sprites/White", eng::Color{0, 0, 0, 0});
     enough->InvisibleHolderBttn = &cover->gameObject();
     return enough;
 }
 
 void createBuyPanels(eng::GameObject& canvas, ListParts& list) {
     eng::Transform& root = canvas.transform();
-    eng::Image* panel = ui::image(root, "BuyPanel", {160, -20}, {1100, 760}, "Sprites/Panel", eng::Color::rgb8(40, 52, 90, 250));
+    eng::Image* panel = image(root, "BuyPanel", {160, -20}, {1100, 760}, "Sprites/Panel", eng::Color::rgb8(40, 52, 90, 250));
     eng::GameObject& buyPanel = panel->gameObject();
     list.buyPanel = &buyPanel;
-    ui::text(panel->transform(), "BuyTitle", {0, 320}, {900, 80}, 56, "BUY THIS PADDLE");
-    eng::Image* bg = ui::image(panel->transform(), "BuyPaddleBG", {0, 80}, {240, 320}, nullptr);
+    text(panel->transform(), "BuyTitle", {0, 320}, {900, 80}, 56, "BUY THIS PADDLE");
+    eng::Image* bg = image(panel->transform(), "BuyPaddleBG", {0, 80}, {240, 320}, paddleSpritePath(2).c_str());
     bg->preserveAspect = true;
     auto* selection = buyPanel.addComponent<BuyPaddleBGSelection>();
     selection->BGImage = bg;
@@ -193,9 +193,9 @@ void createBuyPanels(eng::GameObject& canvas, ListParts& list) {
     eng::Button* cancel = ui::button(panel->transform(), "BttnBuyCancel", {0, -320}, {300, 90}, "CANCEL", "Sprites/Button_Grey");
 
     // The confirmation over the buy panel.
-    eng::Image* confirm = ui::image(root, "ConfirmPanel", {160, -20}, {800, 420}, "Sprites/Panel", eng::Color::rgb8(20, 26, 46, 250));
+    eng::Image* confirm = image(root, "ConfirmPanel", {160, -20}, {800, 420}, "Sprites/Panel", eng::Color::rgb8(20, 26, 46, 250));
     list.confirmPanel = &confirm->gameObject();
-    ui::text(confirm->transform(), "ConfirmText", {0, 100}, {760, 100}, 52, "Buy this paddle?");
+    text(confirm->transform(), "ConfirmText", {0, 100}, {760, 100}, 52, "Buy this paddle?");
     eng::Button* yes = ui::button(confirm->transform(), "BttnYes", {-180, -90}, {300, 120}, "YES", "Sprites/Button_Green");
     eng::Button* no = ui::button(confirm->transform(), "BttnNo", {180, -90}, {300, 120}, "NO", "Sprites/Button_Red");
 
@@ -325,23 +325,35 @@ void buildShop(eng::Scene& scene, ShopView view) {
     pan->_SecondaryCam = secCam;
     left->onClick.addCall(pan, "leftButton");
     right->onClick.addCall(pan, "rightButton");
-    eng::Image* description = ui::image(sc, "DescriptionPanel", {560, -230}, {560, 440}, "Sprites/Panel", kPanelColor);
-    ui::text(description->transform(), "DescriptionText", {0, 130}, {520, 120}, 40, "Try this paddle\nin a rally?");
+    eng::Image* description = image(sc, "DescriptionPanel", {560, -230}, {560, 440}, "Sprites/Panel", kPanelColor);
+    text(description->transform(), "DescriptionText", {0, 130}, {520, 120}, 40, "Try this paddle\nin a rally?");
     eng::Button* tryIt = ui::button(description->transform(), "BttnTry", {0, -20}, {420, 120}, "TRY IT", "Sprites/Button_Green");
     eng::Button* putBack = ui::button(description->transform(), "BttnPutBack", {0, -160}, {420, 110}, "PUT BACK", "Sprites/Button_Grey");
     putBack->onClick.addCall(touch, "sendPaddleBack");
     touch->_DescriptionPanel = &description->gameObject();
     eng::Button* done = ui::button(sc, "BttnDone", {760, -440}, {300, 110}, "DONE", "Sprites/Button_Orange");
+    // The try-out's "touch the screen" reminder, shown by the ball's rules while no finger is down.
+    eng::Image* reminder = image(sc, "Reminder", {0, -40}, {760, 120}, "Sprites/Button_Orange", eng::Color::rgb8(255, 255, 255, 210));
+    reminder->gameObject().setTag(tags::kReminder);
+    reminder->raycastTarget = false;
+    reminder->setEnabled(false);
+    eng::Text* reminderText = text(sc, "ReminderText", {0, -40}, {760, 120}, 48, "Touch the screen to play!");
+    reminderText->gameObject().setTag(tags::kReminderText);
+    reminderText->raycastTarget = false;
+    reminderText->setEnabled(false);
     // The try-out's returns are classified like the match's (the shop's scene kind lets them).
-    if (!scene.findWithTag(tags::kPlayerBehaviourDetector)) createStrokeDetector(scene, sc);
+    std::vector<eng::GameObject*> detectors;
+    scene.findGameObjectsWithTag(tags::kPlayerBehaviourDetector, detectors);
+    if (detectors.empty()) createStrokeDetector(scene, sc);
 
-    // The try-out: the forehand feeder (on only while trying) and the player's paddle showing
-    // the paddle taken off the shelf.
+    // The try-out: the forehand feeder (on only while trying, one ball at a time) and the
+    // player's paddle showing the paddle taken off the shelf.
     eng::GameObject* launcherGo = scene.createGameObject("BallLaunchEmptyTryOut");
     auto* launcher = launcherGo->addComponent<BallLaunchEmpty_FH_E>();
     launcher->PingPongPrefab = makeBallPrefab();
-    launcher->period = 2.5f;
+    launcher->period = 1.5f;
     launcher->setEnabled(false);
+    launcherGo->addComponent<TryOutFeeder>()->launcher = launcher;
     auto* paddleInput = holder ? holder->getComponent<InputControls4StadiumV>() : nullptr;
     auto* paddleModel = bat ? bat->getComponent<PaddleModelFromSaving>() : nullptr;
 
@@ -419,15 +431,14 @@ void buildShop(eng::Scene& scene, ShopView view) {
 }
 
 void createMenuEconomy(eng::Scene& scene, bool calendarShown, ShopView view) {
-    if (eng::GameObject* marker = scene.findWithTag(tags::kWhatScene))
-        marker->getComponent<What_Scene_Is_This>()->Shop_Scene = true;
-    else
-        createSceneKindMarker(scene)->Shop_Scene = true;
+    std::vector<eng::GameObject*> markers;
+    scene.findGameObjectsWithTag(tags::kWhatScene, markers);
+    (markers.empty() ? createSceneKindMarker(scene) : markers[0]->getComponent<What_Scene_Is_This>())->Shop_Scene = true;
     createDepthMarkers(scene);
     createRallyManagers(scene);
     createAimPointsAndServeCubes(scene);
+    createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
     createPlayerPaddle(scene);
-    createOpponent(scene);
     createBalanceBar(scene);
     createServerClock(scene);
     createDailyRewardCalendar(scene, calendarShown);

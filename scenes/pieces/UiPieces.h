@@ -1,22 +1,19 @@
 #pragma once
-/// Small UI building blocks for scene set-ups: an image, a text, a button with a caption.
-/// Positions and sizes are layout units of the 1920x1080 design, from the parent's centre.
+/// A button with a centred caption (its child "Text") on a button sprite, built from the shared
+/// image and text elements. Positions and sizes are layout units of the 1920x1080 design.
 #include <string>
 
-#include "engine/math/Math.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces::ui {
 
-/// An image of the sprite at `sprite` (nullptr: a plain rectangle of `color`).
-eng::Image* image(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
-                  eng::Color color = eng::Color::white());
-/// A centred text.
-eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s);
-/// A button on a button sprite with a centred caption (its child "Text").
-eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
-                    const char* sprite = "Sprites/Button_Green", int fontSize = 40);
+inline eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
+                           const char* sprite = "Sprites/Button_Green", int fontSize = 40) {
+    eng::Image* bg = image(parent, name, at, size, sprite);
+    auto* b = bg->gameObject().addComponent<eng::Button>();
+    text(bg->transform(), "Text", {}, size, fontSize, caption);
+    return b;
+}
 
 }  // namespace scenes::pieces::ui
