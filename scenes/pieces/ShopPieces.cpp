@@ -442,7 +442,8 @@ void createMenuEconomy(eng::Scene& scene, bool calendarShown, ShopView view) {
     createBalanceBar(scene);
     createServerClock(scene);
     createDailyRewardCalendar(scene, calendarShown);
-    createFanLetter(scene);
+    // The letter belongs to the menu's own page: hidden while a shop view is shown.
+    createFanLetter(scene)->getComponent<eng::Canvas>()->setEnabled(view == ShopView::Closed);
     buildShop(scene, view);
 }
 
