@@ -4,7 +4,7 @@
 // launchers answer the player's double tap, on a ball that also bends its course
 // (`ChangeCourse`); the hit counter with the best rally; the milestone labels; the thermometer
 // with its marks, award pop-ups and hint; the top-spin praise; the stroke detector; no match
-// manager and no score.
+// manager and no score; the balances, on which the thermometer's awards count up.
 #include <string>
 
 #include "engine/physics/ConstantForce.h"
@@ -31,6 +31,7 @@
 #include "game/practice/TurnWowOn.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/EconomyPieces.h"
 #include "scenes/pieces/PracticePieces.h"
 #include "scenes/pieces/PracticeUi.h"
 #include "scenes/pieces/RallyPieces.h"
@@ -61,13 +62,13 @@ template <class Label> eng::GameObject* milestone(eng::Transform& ui, const char
 }
 
 void createMeters(eng::Scene& scene, eng::Transform& ui) {
-    // The counter and the best rally, top centre.
+    // The counter and the best rally, top left (the balances are top right).
     auto* counter = scene.findWithTag(tags::kHitCountDisplay)->getComponent<HitCountDisplay>();
-    sui::fill(ui, "HitPanel", {0, 460}, {360, 130}, eng::Color::rgb8(20, 40, 80, 200));
-    sui::text(ui, "HitCaption", {0, 505}, {360, 40}, 26, "RALLY");
-    counter->_HitCounterText = sui::text(ui, "HitCountText", {0, 450}, {360, 90}, 70, "0");
-    sui::text(ui, "BestCaption", {320, 505}, {260, 40}, 26, "BEST");
-    counter->_HighestText = sui::text(ui, "HighestText", {320, 450}, {260, 90}, 60, "0");
+    sui::fill(ui, "HitPanel", {-420, 460}, {600, 130}, eng::Color::rgb8(20, 40, 80, 200));
+    sui::text(ui, "HitCaption", {-560, 505}, {300, 40}, 26, "RALLY");
+    counter->_HitCounterText = sui::text(ui, "HitCountText", {-560, 450}, {300, 90}, 70, "0");
+    sui::text(ui, "BestCaption", {-280, 505}, {300, 40}, 26, "BEST");
+    counter->_HighestText = sui::text(ui, "HighestText", {-280, 450}, {300, 90}, 60, "0");
 
     milestone<Turn10On>(ui, "10 HITS!", 250);
     milestone<Turn20>(ui, "20 HITS!", 250);
@@ -104,8 +105,8 @@ void createMeters(eng::Scene& scene, eng::Transform& ui) {
     thermo->itemsB = {popUp("CashPopUp", "+500 CASH", eng::Color::rgb8(120, 255, 140)),
                       popUp("CookiesPopUp", "+5 COOKIES", eng::Color::rgb8(255, 200, 120)), nullptr, nullptr,
                       popUp("ThirtyPopUp", "ON FIRE!", eng::Color::rgb8(255, 150, 60))};
-    thermo->itemsC = {popUp("TenBanner", "KEEP IT GOING!", eng::Color::white(), {-600, 330})};
-    thermo->itemsD = {popUp("Hint", "Rally 10 hits for 500 cash!", eng::Color::white(), {-600, 330})};
+    thermo->itemsC = {popUp("TenBanner", "KEEP IT GOING!", eng::Color::white(), {-420, 330})};
+    thermo->itemsD = {popUp("Hint", "Rally 10 hits for 500 cash!", eng::Color::white(), {-420, 330})};
     thermo->itemsE = {thermo->itemsB[4]};
 }
 
@@ -141,6 +142,7 @@ void buildWarmUp(eng::Scene& scene) {
     createMeters(scene, hud->gameObject().transform());
     createStrokeDetector(scene, hud->gameObject());
     createInstructions(hud->gameObject().transform());
+    createBalanceBar(scene);  // the thermometer's awards count up on it
     eng::ui::createEventSystem();
 }
 

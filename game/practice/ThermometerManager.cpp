@@ -5,7 +5,7 @@
 #include "engine/services/AdMediation.h"
 #include "game/core/Names.h"
 #include "game/practice/HitCountDisplay.h"
-#include "game/profile/CreditingRule.h"
+#include "game/services/RewardCredit.h"
 #include "game/profile/Player.h"
 #include "game/profile/PrefKeys.h"
 
@@ -33,7 +33,7 @@ void ThermometerManager::start() {
 void ThermometerManager::awardCash() {
     if (!canAdd) return;
     canAdd = false;
-    CreditingRule::credit(kCashAward, 0);
+    rewardcredit::credit(kCashAward, 0);
     cashEarned += kCashAward;
     eng::Prefs::setInt(prefkeys::kCashEarned, cashEarned);
 }
@@ -41,7 +41,7 @@ void ThermometerManager::awardCash() {
 void ThermometerManager::awardCookies() {
     if (!canAdd) return;
     canAdd = false;
-    CreditingRule::credit(0, kCookiesAward);
+    rewardcredit::credit(0, kCookiesAward);
     cookiesEarned += kCookiesAward;
     eng::Prefs::setInt(prefkeys::kCookiesEarned, cookiesEarned);
 }

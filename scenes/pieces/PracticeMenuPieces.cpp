@@ -32,7 +32,7 @@
 #include "game/practice/TextLessonNamesUpdates.h"
 #include "game/practice/TextLessonNoUpdates.h"
 #include "game/practice/saveLessonNoVariable.h"
-#include "game/profile/CreditingRule.h"
+#include "game/services/RewardCredit.h"
 #include "game/ui/StaticScript.h"
 #include "scenes/pieces/PracticeUi.h"
 
@@ -121,7 +121,7 @@ eng::Button* claimButton(eng::Transform& row, eng::Vec2 at, int cash, int cookie
     auto* claim = b->gameObject().addComponent<Claim>();
     // Pay before the claim is stored, and only for a claim not stored yet.
     b->onClick.addListener([cash, cookies] {
-        if (!QuestClaimBase::claimed(Claim::kNumber)) CreditingRule::credit(cash, cookies);
+        if (!QuestClaimBase::claimed(Claim::kNumber)) rewardcredit::credit(cash, cookies);
     });
     b->onClick.addCall(claim, Claim::kNumber == 1 ? "qlclaimed" : "ql" + std::to_string(Claim::kNumber) + "claimed");
     return b;
