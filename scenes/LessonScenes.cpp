@@ -397,12 +397,12 @@ void createTimesUpAndResults(const LessonEntry& lesson) {
                    {"Button Return", 0, "Return", "Sprites/Button_Grey", scenes::kStartMenu},
                    {"Button Next", 500, "Next", "Sprites/Button_Green",
                     lesson.number < LessonCatalogue::kCount ? LessonCatalogue::byNumber(lesson.number + 1)->scene : scenes::kStartMenu}};
-    for (const Btn& spec : buttons) {
-        eng::Button* btn = sui::button(p, spec.name, {spec.x, -380}, {420, 130}, spec.caption, spec.sprite);
+    for (const Btn& b : buttons) {
+        eng::Button* btn = sui::button(p, b.name, {b.x, -380}, {420, 130}, b.caption, b.sprite);
         auto* change = btn->gameObject().addComponent<SceneChange>();
-        change->screenName = spec.scene;
+        change->screenName = b.scene;
         btn->onClick.addCall(change, "LoadScene");
-        if (std::string_view(spec.caption) == "Next") btn->gameObject().setTag(tags::kButtonNext);
+        if (std::string_view(b.caption) == "Next") btn->gameObject().setTag(tags::kButtonNext);
     }
 }
 
