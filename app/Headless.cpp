@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "app/RunExtras.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunReport.h"
@@ -64,6 +65,11 @@ bool attachAutoplay(eng::Engine& engine, const RunOptions& o, std::unique_ptr<en
 }
 
 int runHeadless(const RunOptions& o) {
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<ScriptedInput> script;
+    if (int rc = loadInputScript(o, script); rc != 0) return rc;
+    LogFile logFile;
+    if (!o.logPath.empty() && !logFile.open(o.logPath)) return 1;
     eng::Engine engine(engineConfig(o, true, true));
     eng::RunReport::clear();
     applyLanguage(o.lang);
@@ -71,7 +77,9 @@ int runHeadless(const RunOptions& o) {
     if (scene.empty()) return 2;
     std::unique_ptr<eng::InputSource> bot;
     if (!attachAutoplay(engine, o, bot)) return 2;
+    if (script) engine.input().addSource(script.get());
     engine.loadSceneNow(scene);
+    double firstFrameSeconds = 0;
 
     std::vector<double> frameMicros;
     frameMicros.reserve(1 << 16);
@@ -83,9 +91,10 @@ int runHeadless(const RunOptions& o) {
         if (o.frames > 0 && frames >= o.frames) break;
         if (engine.time().unscaledTime >= limit - 1e-9) break;
         if (!limited && eng::RunReport::done()) break;
+        if (script && script->ended()) break;
         engine.frame();
         frameMicros.push_back(engine.lastFrameMicros());
-        ++frames;
+        if (++frames == 1) firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     double simulated = engine.time().unscaledTime;
@@ -116,6 +125,9 @@ int runHeadless(const RunOptions& o) {
         for (const auto& l : eng::Log::lines())
             if (l.level != eng::LogLevel::Info && lines.size() < 50) lines.push_back(l.text);
         r["warningLines"] = lines;
+        r["startToFirstFrameSeconds"] = firstFrameSeconds;
+        r["quit"] = engine.quitRequested();
+        addRunExtras(r, engine, script.get());
         std::ofstream out(o.reportPath);
         if (!out) {
             std::fprintf(stderr, "tt-stadium: cannot write the report to \"%s\"\n", o.reportPath.c_str());
@@ -124,6 +136,7 @@ int runHeadless(const RunOptions& o) {
         out << r.dump(2) << "\n";
     }
     if (bot) engine.input().removeSource(bot.get());
+    if (script) engine.input().removeSource(script.get());
     return 0;
 }
 
