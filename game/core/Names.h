@@ -244,3 +244,49 @@ namespace buttontexts {
 inline constexpr const char* kExit = "Exit";
 inline constexpr const char* kReturn = "Return";
 }  // namespace buttontexts
+
+/// Scene flow, home menu, settings, pause and audio: animator parameters, objects found by name
+/// or path, and tags of the menu canvases.
+namespace animparams {
+/// The full-screen fade: 1 fades from black to clear, 2 fades to black, on the trigger.
+inline constexpr const char* kBlackOutInt = "BlackOutInt";
+inline constexpr const char* kBlackOutTrig = "BlackOutTrig";
+inline constexpr int kFadeToClear = 1;
+inline constexpr int kFadeToBlack = 2;
+/// Menu and loading-page animators.
+inline constexpr const char* kMenuInt = "MenuInt";
+inline constexpr const char* kMenuTrigger = "MenuTrigger";
+inline constexpr const char* kMenuInt2 = "MenuInt2";
+inline constexpr const char* kMenuTrigger2 = "MenuTrigger2";
+/// The menu camera holder's animator.
+inline constexpr const char* kMCamInt = "MCamInt";
+inline constexpr const char* kMCamTrig = "MCamTrig";
+}  // namespace animparams
+namespace objects {
+/// The settings canvas of every play scene and the home menu.
+inline constexpr const char* kSettingsCanvas = "Canvas";
+/// The pause menu, whose animator `AnimatePauseMenu` enables.
+inline constexpr const char* kPauseMenuPath = "Pause_Canvas/PauseMenu";
+/// The pause menu's canvas object.
+inline constexpr const char* kPauseCanvas = "Pause_Canvas";
+/// The paddle-visibility manager the pause switches off.
+inline constexpr const char* kBatInvisibleManager = "Bat Invisible Manager";
+/// The practice clock's countdown text, whose sound the pause holds.
+inline constexpr const char* kClockTickText = "CanvasEffects/Text";
+}  // namespace objects
+namespace tags {
+inline constexpr const char* kGameTextCanvas = "GameTextCanvas";
+inline constexpr const char* kGameTextII = "GameTextII";
+inline constexpr const char* kCanvasRateUs = "CanvasRateUs";
+inline constexpr const char* kButtonShop = "ButtonShop";
+inline constexpr const char* kSettingsBtnText = "SettingsBtnText";
+inline constexpr const char* kLangBttn = "LangBttn";
+inline constexpr const char* kBttnsSOM = "BttnsSOM";
+inline constexpr const char* kFingerFH = "Finger FH";
+}  // namespace tags
+namespace scenes {
+/// The endless warm-up rally; the home menu's warm-up button loads it once it exists.
+inline constexpr const char* kWarmUp = "Stadium_V Zen";
+/// The test scene of the settings panel's `gotest`, outside the shipped flow.
+inline constexpr const char* kSettingsTest = "2";
+}  // namespace scenes

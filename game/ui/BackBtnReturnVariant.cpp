@@ -1,0 +1,7 @@
+#include "game/ui/BackBtnReturnVariant.h"
+
+#include "game/ui/BackKey.h"
+
+void BackBtnReturnVariant::update() {
+    if (backkey::wentDown()) backkey::press(getComponent<eng::Button>());
+}
