@@ -290,3 +290,17 @@ inline constexpr const char* kWarmUp = "Stadium_V Zen";
 /// The test scene of the settings panel's `gotest`, outside the shipped flow.
 inline constexpr const char* kSettingsTest = "2";
 }  // namespace scenes
+namespace objects {
+/// The home menu's canvases; the mode buttons open a mode's canvas by these names once its
+/// builder has put it into the scene.
+inline constexpr const char* kHomeMenuButtonCanvas = "HomeMenuButtonCanvas";
+inline constexpr const char* kQuitCanvas = "QuitCanvas";
+inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
+inline constexpr const char* kFadeCanvas = "FadeCanvas";
+inline constexpr const char* kConsentCanvas = "ConsentCanvas";
+inline constexpr const char* kLegendsCanvas = "CanvasLegends";
+inline constexpr const char* kPracticeCanvas = "CanvasPractice";
+inline constexpr const char* kShopCanvas = "CanvasRacket";
+inline constexpr const char* kDailyRewardsCanvas = "CanvasOfCalendar";
+inline constexpr const char* kQuestsCanvas = "CanvasQuests";
+}  // namespace objects

@@ -1,5 +1,6 @@
 #include "game/ui/BackBtnReturnVariant.h"
 
+#include "engine/core/GameObject.h"
 #include "game/ui/BackKey.h"
 
 void BackBtnReturnVariant::update() {

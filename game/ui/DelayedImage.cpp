@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/ui/DelayedImage.h"
 
 #include "engine/core/Engine.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/ui/DisappearAfterFirstInstance.h"
 
 #include "game/ui/StaticScript.h"

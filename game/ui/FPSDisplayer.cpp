@@ -1,5 +1,6 @@
 #include "game/ui/FPSDisplayer.h"
 
+#include "engine/core/GameObject.h"
 #include <cmath>
 #include <string>
 
@@ -13,7 +14,8 @@ void FPSDisplayer::awake() {
 void FPSDisplayer::update() {
     ++frames;
     const float now = eng::Time::realtimeSinceStartup();
-    if (now <= nextUpdate) return;
+    // Reaching the mark counts: at a steady 60 frames a second the 30th frame lands on it.
+    if (now + 1e-4f < nextUpdate) return;
     fps = static_cast<int>(std::nearbyint(static_cast<float>(frames) / updatePeriod));
     if (eng::Text* t = textComponent.get()) t->setText("Frames Per Second: " + std::to_string(fps));
     frames = 0;

@@ -1,5 +1,6 @@
 #include "game/ui/ImageOnIfPanelOn.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/ui/LoadDelay.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/Names.h"
 #include "game/ui/SceneLoading.h"

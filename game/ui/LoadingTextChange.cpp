@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "game/ui/LoadingTextChange.h"
 
 #include "game/ui/LocalisedText.h"

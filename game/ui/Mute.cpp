@@ -6,8 +6,7 @@
 
 Mute::Mute() { TT_OP(Mute, mute); }
 
-// At start, so every click handler of the set-up is there to be run.
-void Mute::start() {
+void Mute::awake() {
     _audioListenderVolume = soundswitch::storedOn() ? 1 : 0;
     if (_audioListenderVolume != 0) return;
     if (auto* b = getComponent<eng::Button>()) b->onClick.invoke();

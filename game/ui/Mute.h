@@ -8,6 +8,6 @@ public:
     /// The stored value as read on creation (1 on, 0 off).
     int _audioListenderVolume = 1;
     Mute();
-    void start() override;
+    void awake() override;
     void mute();
 };

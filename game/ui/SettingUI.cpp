@@ -161,6 +161,7 @@ void SettingUI::writeTexts(bool chi) {
     label(P1Button[0], chi ? "控制" : "Control");
     label(P1Button[1], chi ? "語言" : "Language");
     label(P1Button[2], chi ? "音效" : "Audio");
+    label(P1Button[3], chi ? "關閉" : "Close");
     // The control panel's three buttons are the control modes.
     label(P2Button[0], chi ? "自動" : "Auto");
     label(P2Button[1], chi ? "半自動" : "Semi-Auto");

@@ -1,5 +1,6 @@
 #include "game/ui/TextOnIfCanvasOn.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 void TextOnIfCanvasOn::update() {

@@ -6,7 +6,7 @@
 
 Unmute::Unmute() { TT_OP(Unmute, unmute); }
 
-void Unmute::start() {
+void Unmute::awake() {
     _audioListenderVolume = soundswitch::storedOn() ? 1 : 0;
     if (_audioListenderVolume != 1) return;
     if (auto* b = getComponent<eng::Button>()) b->onClick.invoke();

@@ -7,6 +7,6 @@ class Unmute : public eng::Behaviour {
 public:
     int _audioListenderVolume = 1;
     Unmute();
-    void start() override;
+    void awake() override;
     void unmute();
 };

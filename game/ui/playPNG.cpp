@@ -1,5 +1,6 @@
 #include "game/ui/playPNG.h"
 
+#include "engine/core/GameObject.h"
 #include <cmath>
 
 #include "engine/core/Engine.h"
