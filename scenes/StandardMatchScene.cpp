@@ -12,6 +12,7 @@
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MatchPieces.h"
+#include "scenes/pieces/PausePieces.h"
 #include "scenes/pieces/RallyPieces.h"
 
 namespace {
@@ -29,6 +30,7 @@ void buildStandardMatch(eng::Scene& scene) {
     createOpponent(scene);
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
+    createPauseMenu(scene);
     eng::ui::createEventSystem();
 }
 

@@ -461,6 +461,8 @@ void createHomeButtons(eng::Scene& scene, HomeMenu& m) {
 
 HomeMenu createHomeMenu(eng::Scene& scene) {
     HomeMenu m;
+    // A scene left from its pause menu or in slow motion must not leave the menu frozen.
+    eng::Time::setTimeScale(1.0f);
     createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
     m.camera = createMenuCamera(scene);
     m.sounds = createMenuSounds(scene);
