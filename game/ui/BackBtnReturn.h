@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 
 /// On a back button: Escape presses it while its canvas is shown. A canvas shown by this very
@@ -8,5 +10,6 @@ public:
     void update() override;
 
 private:
-    bool shownBefore_ = false;
+    // The last frame this button was seen shown; a hidden button does not update at all.
+    uint64_t shownAtFrame_ = 0;
 };

@@ -6,6 +6,8 @@
 class ImageOnIfPanelOn : public eng::Behaviour {
 public:
     eng::Ref<eng::Image> panelImage;
+    /// Also at creation, so it never shows for the frame before the first step.
+    void awake() override { fixedUpdate(); }
     void fixedUpdate() override;
 };
 
