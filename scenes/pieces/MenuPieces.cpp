@@ -79,7 +79,7 @@ constexpr eng::Vec3 kMenuCameraAt{0, 5.6f, -10.5f};
 constexpr eng::Vec3 kMenuCameraLooksAt{0, 0.6f, 0.5f};
 constexpr float kMenuRotationSpeed = 2.5f;
 
-const eng::Color kPanelTint{0.16f, 0.24f, 0.42f, 0.97f};
+const eng::Color kPanelTint{0.55f, 0.7f, 1.0f, 1.0f};
 const eng::Color kTitleColour{1.0f, 0.86f, 0.1f, 1.0f};
 
 std::shared_ptr<eng::AnimationClip> alphaClip(const char* name, float from, float to) {
@@ -384,10 +384,10 @@ eng::GameObject* createLoadingCanvas(HomeMenu& m) {
 void createHomeButtons(eng::Scene& scene, HomeMenu& m) {
     eng::Transform& root = m.homeCanvas->transform();
     // A plate under the title keeps it readable over the crowd.
-    image(root, "TitlePlate", {0, 400}, {1100, 170}, "Sprites/Panel", eng::Color{0.05f, 0.08f, 0.16f, 0.8f})->raycastTarget = false;
-    eng::Text* title = text(root, "Title", {0, 400}, {1040, 150}, 110, "TT STADIUM");
+    image(root, "TitlePlate", {0, 385}, {1100, 230}, "Sprites/Panel", eng::Color{0.05f, 0.08f, 0.16f, 0.8f})->raycastTarget = false;
+    eng::Text* title = text(root, "Title", {0, 420}, {1040, 140}, 110, "TT STADIUM");
     title->color = kTitleColour;
-    eng::Text* welcome = localisedText(root, "WelcomeBack", {0, 300}, {1200, 70}, 44, menutexts::kWelcomeBack);
+    eng::Text* welcome = localisedText(root, "WelcomeBack", {0, 318}, {1040, 60}, 40, menutexts::kWelcomeBack);
     welcome->setEnabled(false);
 
     eng::Button* play = localisedButton(root, "ButtonPlay", {0, 150}, {700, 160}, menutexts::kPlayMatch, "Sprites/Button_Green", 64);
