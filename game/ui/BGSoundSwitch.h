@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -14,6 +15,9 @@ public:
     std::vector<std::shared_ptr<eng::AudioClip>> audioClip;
     /// The music source (set-up).
     eng::Ref<eng::AudioSource> AS;
+    /// Resource path of the music when `audioClip` holds none yet (set-up): the music is made
+    /// by `loadMusic`, not while the menu is built, so the first menu frame comes sooner.
+    std::string musicPath;
     bool Skipped = false;
     bool focus = false;
     bool _switch = false;
@@ -28,6 +32,9 @@ public:
     void DelaySoundEntry();
     void switchSound() { Skipped = true; }
     void enteredGame() { focus = true; }
+    /// Makes the music from `musicPath` unless it is there (the opening page's tap, behind the
+    /// fade; at the latest at the entry).
+    void loadMusic();
 
 private:
     void putMusicOn();

@@ -189,16 +189,12 @@ MenuSounds createMenuSounds(eng::Scene& scene) {
     musicSource->setPlayOnAwake(false);
     s.music = music->addComponent<BGSoundSwitch>();
     s.music->AS = musicSource;
-    s.music->audioClip = {eng::Resources::loadShared<eng::AudioClip>("Sounds/CrowdCheer"),
-                          eng::Resources::loadShared<eng::AudioClip>("Sounds/Music_Menu")};
-
-    // The crowd murmurs under the opening page; the first tap unmutes it (`LoadDelay`).
-    eng::GameObject* crowd = scene.createGameObject("MenuCrowd");
-    s.crowd = crowd->addComponent<eng::AudioSource>();
-    s.crowd->setClip(eng::Resources::loadShared<eng::AudioClip>("Sounds/CrowdAmbience"));
-    s.crowd->setLoop(true);
-    s.crowd->setVolume(0.35f);
-    s.crowd->setMute(true);
+    // Only the second clip is the music; the first is never played, so it is the click already made.
+    s.music->audioClip = {s.clicks->_buttonSounds[0], nullptr};
+    s.music->musicPath = "Sounds/Music_Menu";
+    // Silent under the opening page: its first tap unmutes the menu's music (`LoadDelay`).
+    musicSource->setMute(true);
+    s.muted = musicSource;
     return s;
 }
 
@@ -370,10 +366,11 @@ eng::GameObject* createLoadingCanvas(HomeMenu& m) {
     auto* delay = canvasObject->addComponent<LoadDelay>();
     delay->ThisCanvas = canvasObject->getComponent<eng::Canvas>();
     delay->_animatorBlackOut = m.fade;
-    delay->_ASfromSounds = m.sounds.crowd;
+    delay->_ASfromSounds = m.sounds.muted;
     delay->canvasHomeMenu = m.homeCanvas;
     tap->onClick.addCall(m.sounds.clicks, "playButtonRSound");
     tap->onClick.addCall(m.canvasSwitch, "SwitchDelayF");
+    tap->onClick.addCall(m.sounds.music, "loadMusic");
     tap->onClick.addCall(delay, "thisCanvasOff");
     tap->onClick.addCall(canvasObject->addComponent<Logging>(), "increaseLogCount");
     return canvasObject;

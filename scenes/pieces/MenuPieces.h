@@ -25,11 +25,12 @@ eng::Animator* createFade(eng::Scene& scene);
 /// main camera (tag "MainCamera", the audio listener, the opening field-of-view ease).
 eng::GameObject* createMenuCamera(eng::Scene& scene);
 
-/// The click sound, the menu music (`BGSoundSwitch`) and the crowd under the opening page.
+/// The click sound and the menu music (`BGSoundSwitch`), muted under the opening page.
 struct MenuSounds {
     ButtonRightSound* clicks = nullptr;
     BGSoundSwitch* music = nullptr;
-    eng::AudioSource* crowd = nullptr;
+    /// The source the opening page's first tap unmutes (the music's).
+    eng::AudioSource* muted = nullptr;
 };
 MenuSounds createMenuSounds(eng::Scene& scene);
 
