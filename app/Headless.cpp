@@ -11,6 +11,7 @@
 #include "app/RunExtras.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/RunReport.h"
 #include "game/core/Names.h"
 
@@ -120,6 +121,8 @@ int runHeadless(const RunOptions& o) {
         for (const auto& [k, v] : eng::RunReport::series()) r["series"][k] = v;
         for (const auto& [k, v] : eng::RunReport::texts()) r["texts"][k] = v;
         r["done"] = eng::RunReport::done();
+        // Links the game asked to open; a headless run opens none.
+        r["openedUrls"] = eng::Platform::openedURLs();
         r["warnings"] = eng::Log::warningCount();
         nlohmann::json lines = nlohmann::json::array();
         for (const auto& l : eng::Log::lines())

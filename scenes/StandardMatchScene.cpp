@@ -4,7 +4,7 @@
 // depth markers; the managers the rally finds by tag; the score board; aim points and serve
 // cubes; the player's paddle with its blocks and maneuver plane; the opponent with its return
 // plane; the serve launchers; the match flow (manager, ready button, camera descent and zoom,
-// result panels, control modes, stroke labels); one event system for the buttons.
+// result panels, control modes, stroke labels); the ads manager and message board; one event system for the buttons.
 #include "engine/ui/Ui.h"
 #include "game/core/Ball_Checker_If_Null.h"
 #include "game/core/Names.h"
@@ -14,6 +14,7 @@
 #include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/PausePieces.h"
 #include "scenes/pieces/RallyPieces.h"
+#include "scenes/pieces/ServicePieces.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void buildStandardMatch(eng::Scene& scene) {
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
     createPauseMenu(scene);
+    createMatchServices(scene);
     eng::ui::createEventSystem();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/camera/AutoCam.h"
 #include "game/core/Names.h"
+#include "game/services/AdBreaks.h"
 #include "game/match/Scoring.h"
 #include "game/match/ScoringAI.h"
 #include "game/match/ServiceGuideTexts.h"
@@ -122,10 +123,7 @@ void Play_Out_Manager::playInGameInterstitials() {
     if (total > 14) playedAd2 = false;
 }
 
-void Play_Out_Manager::requestMediationInterstitial() {
-    eng::AdMediation& ads = eng::AdMediation::get();
-    if (ads.isInterstitialReady(placements::kMediationInterstitial)) ads.showInterstitial(placements::kMediationInterstitial);
-}
+void Play_Out_Manager::requestMediationInterstitial() { adbreaks::requestMediationInterstitial(); }
 
 void Play_Out_Manager::regularPlay(int total) {
     if (total == 0)

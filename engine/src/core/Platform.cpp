@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,13 +99,23 @@ void Platform::openURL(const std::string& url) {
         Log::info("openURL (not opened in this run)");
         return;
     }
+    // Two forks: the browser's launcher is adopted by init, so no child is left unreaped.
     pid_t pid = ::fork();
     if (pid == 0) {
-        // The URL is one argument of xdg-open: no shell ever sees it.
-        ::execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
+        if (::fork() == 0) {
+            // The URL is one argument of xdg-open: no shell ever sees it.
+            ::execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::_exit(0);
     }
-    if (pid < 0) Log::warning("openURL: could not start the browser");
+    if (pid < 0) {
+        Log::warning("openURL: could not start the browser");
+        return;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
 }
 
 const std::vector<std::string>& Platform::openedURLs() { return state().opened; }
