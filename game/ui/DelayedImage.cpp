@@ -1,7 +1,7 @@
-#include "engine/core/GameObject.h"
 #include "game/ui/DelayedImage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 DelayedImage::DelayedImage() = default;
 

@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "game/ui/DisappearAfterFirstInstance.h"
 
+#include "engine/core/GameObject.h"
 #include "game/ui/StaticScript.h"
 
 void DisappearAfterFirstInstance::awake() {

@@ -1,10 +1,10 @@
 #include "game/ui/FPSDisplayer.h"
 
-#include "engine/core/GameObject.h"
 #include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 void FPSDisplayer::awake() {
     if (!textComponent.get()) textComponent = getComponent<eng::Text>();

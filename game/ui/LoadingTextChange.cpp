@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "game/ui/LoadingTextChange.h"
 
+#include "engine/core/GameObject.h"
 #include "game/ui/LocalisedText.h"
 
 void LoadingTextChange::awake() {

@@ -1,9 +1,9 @@
 #include "game/ui/playPNG.h"
 
-#include "engine/core/GameObject.h"
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 void playPNG::fixedUpdate() {
