@@ -55,13 +55,14 @@ void createPauseMenu(eng::Scene& scene) {
     caption(*home)->gameObject().addComponent<LocalisedLabel>()->texts = &menutexts::kHome;
     home->gameObject().setTag(tags::kReturn);
 
-    // The pause button, top right.
+    // The pause button, at the top between the centre counter and the opponent's board (the
+    // corners hold the score boards and the banner).
     eng::GameObject* buttonCanvas = eng::ui::createCanvas("PauseButtonCanvas", kPauseButtonOrder);
-    eng::Button* pause = button(buttonCanvas->transform(), "PauseButton", {}, {120, 120}, "", "Sprites/Icon_Pause");
+    eng::Button* pause = button(buttonCanvas->transform(), "PauseButton", {}, {100, 100}, "", "Sprites/Icon_Pause");
     auto& rt = pause->gameObject().getComponent<eng::Image>()->rectTransform();
-    rt.setAnchors({1, 1}, {1, 1});
-    rt.setPivot({1, 1});
-    rt.setAnchoredPosition({-24, -24});
+    rt.setAnchors({0.5f, 1}, {0.5f, 1});
+    rt.setPivot({0.5f, 1});
+    rt.setAnchoredPosition({300, -24});
     pause->gameObject().addComponent<MobileBackBtn>();
     resume->gameObject().addComponent<BackBtnReturn>();
 
