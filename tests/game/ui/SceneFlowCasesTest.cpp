@@ -19,6 +19,9 @@
 #include "game/ui/SceneChange.h"
 #include "game/ui/SceneChange2.h"
 #include "game/ui/SceneChange3.h"
+#include "game/ui/SceneChangeSimple.h"
+#include "game/ui/SceneChangeZen.h"
+#include "game/ui/TapToLoadScene.h"
 #include "game/ui/SceneLoading.h"
 #include "game/ui/StaticScript.h"
 #include "tests/game/ui/MenuSceneFixture.h"
@@ -86,6 +89,62 @@ TEST_F(FlowCases, RetryInALessonReloadsItAndNextGoesOn) {
         ASSERT_EQ(engine->sceneLoads().size(), loads + 1);
         EXPECT_EQ(engine->sceneLoads().back().name, c.expected);
     }
+}
+
+TEST_F(FlowCases, EachVariantGoesWhereItsRulesSay) {
+    struct Case {
+        const char* name;
+        const char* label;
+        const char* expected;
+    };
+    // In a lesson: "Exit" goes home for SceneChange only; the warm-up's button retries the lesson.
+    const Case cases[] = {{"SceneChange", "Exit", scenes::kStartMenu},
+                          {"SceneChangeZen", "Exit", kLessonFixture},
+                          {"SceneChangeSimple", "Exit", kPlainFixture}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(kLessonFixture);
+        engine->scene().beginBuild();
+        eng::GameObject* b = engine->scene().createGameObject("Button");
+        engine->scene().createGameObject("Label", &b->transform())->addComponent<eng::Text>()->text = c.label;
+        SceneChangeBase* change = nullptr;
+        if (std::string(c.name) == "SceneChange") change = b->addComponent<SceneChange>();
+        else if (std::string(c.name) == "SceneChangeZen") change = b->addComponent<SceneChangeZen>();
+        else change = b->addComponent<SceneChangeSimple>();
+        change->screenName = kPlainFixture;
+        engine->scene().endBuild();
+        EXPECT_EQ(change->destination(), c.expected);
+    }
+    eng::Log::clear();
+    load(kPlainFixture);
+    auto* simple = engine->scene().createGameObject("Simple")->addComponent<SceneChangeSimple>();
+    simple->screenName = kLessonFixture;
+    simple->LoadScene();
+    EXPECT_TRUE(eng::Log::contains("LoadScene()"));
+    engine->frame();
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), kLessonFixture);
+}
+
+TEST_F(FlowCases, TapToLoadSceneGoesOnOnlyWithAFingerDownWhenTheSceneAsks) {
+    load(kPlainFixture);
+    auto* page = engine->scene().createGameObject("Page")->addComponent<TapToLoadScene>();
+    page->screenName = kLessonFixture;
+    engine->input().pointerDown(kFinger, {100, 100});
+    engine->frame();
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), kPlainFixture) << "not every frame: only when asked";
+    engine->input().pointerUp(kFinger, {100, 100});
+    engine->frame();
+    engine->frame();
+    page->callOp("update");
+    engine->frame();
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), kPlainFixture) << "no finger, no load";
+    engine->input().pointerDown(kFinger, {100, 100});
+    engine->frame();
+    eng::Log::clear();
+    page->callOp("update");
+    EXPECT_TRUE(eng::Log::contains("Tap"));
+    engine->frame();
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), kLessonFixture);
 }
 
 TEST_F(FlowCases, LessonAndLegendStartsPickTheirSceneAndRememberTheChoice) {
