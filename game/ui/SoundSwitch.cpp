@@ -8,7 +8,10 @@ namespace soundswitch {
 
 void set(bool on) {
     eng::AudioListener::setVolume(on ? 1.0f : 0.0f);
-    eng::Prefs::setInt(prefkeys::kAudioListener, on ? 1 : 0);
+    // Every scene with the audio panel applies the choice again: write only a change.
+    const int value = on ? 1 : 0;
+    if (eng::Prefs::hasKey(prefkeys::kAudioListener) && eng::Prefs::getInt(prefkeys::kAudioListener) == value) return;
+    eng::Prefs::setInt(prefkeys::kAudioListener, value);
     eng::Prefs::save();
 }
 
