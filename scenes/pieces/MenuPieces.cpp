@@ -300,10 +300,11 @@ SettingsCanvas createSettingsCanvas(eng::Scene& scene, const MenuSounds& sounds)
 void createFrameRateText(eng::Scene& scene) {
     (void)scene;
     eng::GameObject* canvas = eng::ui::createCanvas("FPSCanvas", kFpsOrder);
-    eng::Text* t = text(canvas->transform(), "FPSText", {0, 0}, {520, 50}, 28, "", eng::TextAnchor::UpperLeft);
-    t->rectTransform().setAnchors({0, 1}, {0, 1});
-    t->rectTransform().setPivot({0, 1});
-    t->rectTransform().setAnchoredPosition({16, -12});
+    // Top right: the other corners hold the support link and the score boards.
+    eng::Text* t = text(canvas->transform(), "FPSText", {0, 0}, {420, 50}, 28, "", eng::TextAnchor::UpperRight);
+    t->rectTransform().setAnchors({1, 1}, {1, 1});
+    t->rectTransform().setPivot({1, 1});
+    t->rectTransform().setAnchoredPosition({-16, -12});
     t->color = eng::Color{1, 1, 1, 0.7f};
     t->gameObject().addComponent<FPSDisplayer>()->textComponent = t;
 }

@@ -43,7 +43,7 @@ struct SettingsCanvas {
 };
 SettingsCanvas createSettingsCanvas(eng::Scene& scene, const MenuSounds& sounds);
 
-/// The frame-rate text in the top-left corner.
+/// The frame-rate text in the top-right corner.
 void createFrameRateText(eng::Scene& scene);
 
 /// Everything of the home menu that the modes' own menu parts hang on.

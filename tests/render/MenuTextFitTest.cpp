@@ -68,11 +68,13 @@ protected:
             req.bestFit = t->bestFit;
             req.minPixelSize = static_cast<int>(std::lround(static_cast<float>(t->minSize) * scale));
             req.maxPixelSize = static_cast<int>(std::lround(static_cast<float>(t->maxSize) * scale));
-            req.horizontalAlign = 1;
+            req.horizontalAlign = t->alignment == eng::TextAnchor::UpperLeft ? 0 : t->alignment == eng::TextAnchor::UpperRight ? 2 : 1;
             const assets::Image img = raster.rasterize(req);
             const float w = static_cast<float>(img.width - 2), h = static_cast<float>(img.height - 2);
-            const bool left = t->alignment == eng::TextAnchor::UpperLeft;
-            const eng::Rect ink{left ? box.x : box.center().x - w / 2, left ? box.y + box.height - h : box.center().y - h / 2, w, h};
+            const bool left = t->alignment == eng::TextAnchor::UpperLeft, right = t->alignment == eng::TextAnchor::UpperRight;
+            const bool top = left || right;
+            const float x = left ? box.x : right ? box.x + box.width - w : box.center().x - w / 2;
+            const eng::Rect ink{x, top ? box.y + box.height - h : box.center().y - h / 2, w, h};
             // Each canvas is checked as it looks when shown; panels and texts hidden stay hidden.
             const bool shown = t->isActiveAndEnabled();
             out.push_back({pathOf(t->gameObject()), box, ink, shown, canvas->rootCanvas()});

@@ -73,6 +73,9 @@ protected:
     void openHomeMenu() {
         load(scenes::kStartMenu);
         seconds(0.5);
+        // A first launch may ask for consent over the opening page; a player answers it first.
+        if (eng::GameObject* consent = engine->scene().find("CanvasConsent"))
+            if (auto* c = consent->getComponent<eng::Canvas>(); c && c->enabled()) tap("CanvasConsent/Panel/ButtonNotNow");
         tap("TapAnywhere");
         seconds(1.5);
     }
