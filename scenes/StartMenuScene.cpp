@@ -3,8 +3,8 @@
 // Recipe: the stadium seen from the stands with the menu camera's idle swing; the profile
 // holder; the fade; the home canvas with a button per mode; the settings canvas; the quit
 // question on the back key; the opening page with a random loading picture, the intro image of
-// the first arrival and the press-anywhere line; the menu sounds; the frame-rate text; then the
-// menu parts of the other modes; one event system.
+// the first arrival and the press-anywhere line; the menu sounds; then the menu parts of the
+// other modes; one event system.
 #include "engine/ui/Ui.h"
 #include "game/core/Names.h"
 #include "scenes/SceneRegistration.h"

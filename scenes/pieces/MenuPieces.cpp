@@ -62,14 +62,13 @@ namespace {
 using namespace uib;
 
 // Drawing order of the menu canvases: the fade covers the menus, the settings and the quit
-// question lie over the black of the fade, the frame-rate text over everything.
+// question lie over the black of the fade.
 constexpr int kHomeOrder = 1;
 constexpr int kConsentOrder = 7;
 constexpr int kLoadingOrder = 8;
 constexpr int kFadeOrder = 10;
 constexpr int kSettingsOrder = 11;
 constexpr int kQuitOrder = 12;
-constexpr int kFpsOrder = 20;
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kMenuLoadDelay = 0.6f;
@@ -281,6 +280,9 @@ SettingsCanvas createSettingsCanvas(eng::Scene& scene, const MenuSounds& sounds)
     soundOn->onClick.addCall(soundOn->gameObject().addComponent<Unmute>(), "unmute");
     soundOff->onClick.addCall(soundOff->gameObject().addComponent<Mute>(), "mute");
 
+    // The frame-rate diagnostic under the panels, where nothing else is drawn.
+    createFrameRateText(root);
+
     // Last, so the panels' own behaviours wake before it hides panels 2 to 4.
     auto* ui = canvasObject->addComponent<SettingUI>();
     for (int i = 0; i < 3; ++i) addPanelSwitch(*mainButtons[i], *ui, i + 2);
@@ -297,14 +299,8 @@ SettingsCanvas createSettingsCanvas(eng::Scene& scene, const MenuSounds& sounds)
     return out;
 }
 
-void createFrameRateText(eng::Scene& scene) {
-    (void)scene;
-    eng::GameObject* canvas = eng::ui::createCanvas("FPSCanvas", kFpsOrder);
-    // Top right: the other corners hold the support link and the score boards.
-    eng::Text* t = text(canvas->transform(), "FPSText", {0, 0}, {420, 50}, 28, "", eng::TextAnchor::UpperRight);
-    t->rectTransform().setAnchors({1, 1}, {1, 1});
-    t->rectTransform().setPivot({1, 1});
-    t->rectTransform().setAnchoredPosition({-16, -12});
+void createFrameRateText(eng::Transform& parent) {
+    eng::Text* t = text(parent, "FPSText", {0, -470}, {700, 50}, 30, "");
     t->color = eng::Color{1, 1, 1, 0.7f};
     t->gameObject().addComponent<FPSDisplayer>()->textComponent = t;
 }
@@ -497,7 +493,6 @@ HomeMenu createHomeMenu(eng::Scene& scene) {
     eng::GameObject& holder = m.camera->transform().parent()->gameObject();
     settings.close->onClick.addCall(holder.getComponent<DisableCameraRotate>(), "enableCameraRotate");
 
-    createFrameRateText(scene);
     return m;
 }
 

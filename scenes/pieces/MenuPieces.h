@@ -2,7 +2,7 @@
 /// Pieces of the home menu and of every scene with menus: the full-screen fade, the menu camera,
 /// the settings canvas ("Canvas" with its four panels), the quit canvas, the opening page with
 /// its random loading picture and press-anywhere line, the home canvas with a button per mode,
-/// the menu sounds and the frame-rate text.
+/// the menu sounds; the frame-rate text is on the settings canvas.
 #include "engine/core/Scene.h"
 
 namespace eng {
@@ -43,8 +43,8 @@ struct SettingsCanvas {
 };
 SettingsCanvas createSettingsCanvas(eng::Scene& scene, const MenuSounds& sounds);
 
-/// The frame-rate text in the top-right corner.
-void createFrameRateText(eng::Scene& scene);
+/// The frame-rate text, under the panels of the settings canvas `parent`.
+void createFrameRateText(eng::Transform& parent);
 
 /// Everything of the home menu that the modes' own menu parts hang on.
 struct HomeMenu {

@@ -114,7 +114,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
     write(dir + "/script.txt",
           "0.5 tap TapAnywhere\n"
           "2.5 tap ButtonShop\n"
-          "3.0 tap \"FPSCanvas/FPSText\"\n"
+          "3.0 tap \"Canvas/FPSText\"\n"
           "3.5 tap NoSuchButton\n"
           "4.0 end\n");
     app::RunOptions o;
@@ -148,7 +148,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
 
     ASSERT_EQ(r["inputWarnings"].size(), 2u) << r["inputWarnings"].dump();
     EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("line 3"), std::string::npos);
-    EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("nothing that takes a tap"), std::string::npos);
+    EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("its canvas is hidden"), std::string::npos);
     EXPECT_NE(r["inputWarnings"][1].get<std::string>().find("no active object \"NoSuchButton\""), std::string::npos);
 
     const std::string log = read(o.logPath);
