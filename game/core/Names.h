@@ -40,6 +40,7 @@ inline constexpr const char* kSaving = "Saving";
 inline constexpr const char* kReminder = "Reminder";
 inline constexpr const char* kReminderText = "ReminderText";
 inline constexpr const char* kButtonTips = "ButtonTips";
+inline constexpr const char* kGameTextCanvas = "GameTextCanvas";
 inline constexpr const char* kBot = "Bot";
 inline constexpr const char* kBot2 = "Bot2";
 inline constexpr const char* kPracticeManager = "Practice_Manager";
@@ -277,7 +278,6 @@ inline constexpr const char* kBatInvisibleManager = "Bat Invisible Manager";
 inline constexpr const char* kClockTickText = "CanvasEffects/Text";
 }  // namespace objects
 namespace tags {
-inline constexpr const char* kGameTextCanvas = "GameTextCanvas";
 inline constexpr const char* kGameTextII = "GameTextII";
 inline constexpr const char* kCanvasRateUs = "CanvasRateUs";
 inline constexpr const char* kButtonShop = "ButtonShop";

@@ -26,7 +26,10 @@ void PauseClockTickSound::pauseClockTickSound() {
 
 UnpauseClockTickSound::UnpauseClockTickSound() { TT_OP(UnpauseClockTickSound, unpauseClockTickSound); }
 
-void UnpauseClockTickSound::awake() { tickSource = clockSource(); }
+// The standard match has no practice clock, and nothing of it was paused.
+void UnpauseClockTickSound::awake() {
+    if (!inStandardMatch()) tickSource = clockSource();
+}
 
 void UnpauseClockTickSound::unpauseClockTickSound() {
     if (eng::AudioSource* s = tickSource.get()) s->unPause();
