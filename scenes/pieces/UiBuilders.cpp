@@ -1,30 +1,26 @@
 #include "scenes/pieces/UiBuilders.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
+#include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces::uib {
 
 eng::Image* image(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
                   eng::Color color) {
+    if (sprite) return pieces::image(parent, name.c_str(), at, size, sprite, color);
     eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
     auto* img = go->addComponent<eng::Image>();
-    img->sprite = sprite ? eng::Resources::load<eng::Sprite>(sprite) : nullptr;
     img->color = color;
     return img;
 }
 
 eng::Text* text(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s,
                 eng::TextAnchor align) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* t = go->addComponent<eng::Text>();
-    t->fontSize = fontSize;
+    eng::Text* t = pieces::text(parent, name.c_str(), at, size, fontSize, std::move(s));
     t->alignment = align;
     t->raycastTarget = false;
-    t->setText(std::move(s));
     return t;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-/// Small builders of user-interface objects for the menu pieces: images, texts, buttons and
-/// full-screen layers, in layout units of the 1920x1080 reference.
+/// The menu pieces' builders on top of the shared image and text (UiElements.h): an image may be
+/// a plain fill, texts take no taps, buttons carry a fitted caption, and full-screen layers.
 #include <string>
 
 #include "engine/ui/Button.h"
