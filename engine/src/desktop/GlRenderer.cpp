@@ -320,6 +320,7 @@ uint32_t gContextGeneration = 0;
 
 struct MeshProgram {
     GlShader shader;
+    bool failed = false;  // built once and refused by the driver: its draws are skipped
     GLint uViewProj = -1, uModel = -1, uNormalMat = -1, uColor = -1, uEmission = -1, uLightDir = -1, uLightColor = -1,
           uAmbient = -1, uCameraPos = -1, uTex = -1;
     bool build(int kind) {
@@ -346,8 +347,9 @@ struct MeshProgram {
 struct GlRenderer::Impl {
     FontLibrary* fonts = nullptr;
     std::unique_ptr<TextRasterizer> rasterizer;
-    MeshProgram programs[8];  // by kind; of the per-vertex ones only the lit (5, 7) exist
+    MeshProgram programs[8];  // by kind, built on first use; of the per-vertex ones only the lit (5, 7)
     GlShader depthShader, shadowShader, uiShader;
+    bool depthFailed = false, shadowFailed = false;
     GLint dViewProj = -1, dModel = -1;
     GLint sViewProj = -1, sCentre = -1, sRadius = -1, sStrength = -1;
     GLuint shadowVao = 0, shadowVbo = 0;
@@ -385,6 +387,34 @@ struct GlRenderer::Impl {
         for (auto& [p, e] : texts)
             if (e.tex) glDeleteTextures(1, &e.tex);
         texts.clear();
+    }
+
+    bool program(int kind) {
+        MeshProgram& p = programs[kind];
+        if (!p.shader.id() && !p.failed) p.failed = !p.build(kind);
+        return !p.failed;
+    }
+
+    bool shadowProgram() {
+        if (!shadowShader.id() && !shadowFailed) {
+            shadowFailed = !shadowShader.build(kShadowVs, kShadowFs, "shadow");
+            if (shadowFailed) return false;
+            sViewProj = shadowShader.uniform("uViewProj");
+            sCentre = shadowShader.uniform("uCentre");
+            sRadius = shadowShader.uniform("uRadius");
+            sStrength = shadowShader.uniform("uStrength");
+        }
+        return !shadowFailed;
+    }
+
+    bool depthProgram() {
+        if (!depthShader.id() && !depthFailed) {
+            depthFailed = !depthShader.build((std::string(kMeshVsPlain) + kMeshVs).c_str(), kDepthFs, "depth");
+            if (depthFailed) return false;
+            dViewProj = depthShader.uniform("uViewProj");
+            dModel = depthShader.uniform("uModel");
+        }
+        return !depthFailed;
     }
 
     void reportOnce(const std::string& what) {
@@ -648,18 +678,10 @@ bool GlRenderer::init(FontLibrary* fonts) {
                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         return false;
     }
-    for (int k = 0; k < 8; ++k)
-        if ((k < 4 || (k & 1) != 0) && !m.programs[k].build(k)) return false;
-    if (!m.shadowShader.build(kShadowVs, kShadowFs, "shadow") || !m.uiShader.build(kUiVs, kUiFs, "ui") ||
-        !m.depthShader.build((std::string(kMeshVsPlain) + kMeshVs).c_str(), kDepthFs, "depth"))
-        return false;
-    m.dViewProj = m.depthShader.uniform("uViewProj");
-    m.dModel = m.depthShader.uniform("uModel");
-    GLuint s = m.shadowShader.id();
-    m.sViewProj = glGetUniformLocation(s, "uViewProj");
-    m.sCentre = glGetUniformLocation(s, "uCentre");
-    m.sRadius = glGetUniformLocation(s, "uRadius");
-    m.sStrength = glGetUniformLocation(s, "uStrength");
+    // Only the unlit program (the baked world) and the UI's now, so a driver that cannot build
+    // them fails here; every other program is built when a frame first draws with it: start-up
+    // pays for what the first frame shows, not for every variant.
+    if (!m.programs[0].build(0) || !m.uiShader.build(kUiVs, kUiFs, "ui")) return false;
 
     const float corners[12] = {-1, -1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1};
     glGenVertexArrays(1, &m.shadowVao);
@@ -923,6 +945,8 @@ void GlRenderer::render() {
             return a.depth > b.depth;
         });
 
+        for (const std::vector<DrawItem>* list : {&m.opaque, &m.blended})
+            for (const DrawItem& d : *list) m.program(d.kind);
         for (MeshProgram& prog : m.programs) {
             if (!prog.shader.id()) continue;
             prog.shader.use();
@@ -942,6 +966,7 @@ void GlRenderer::render() {
             const MeshProgram* prog = nullptr;
             for (const DrawItem& d : list) {
                 const RendererRecord& r = m.records[static_cast<size_t>(d.slot)];
+                if (m.programs[d.kind].failed) continue;
                 if (d.kind != lastKind) {
                     prog = &m.programs[d.kind];
                     prog->shader.use();
@@ -963,7 +988,7 @@ void GlRenderer::render() {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        if (depthPrepass_) {
+        if (depthPrepass_ && m.depthProgram()) {
             // Depth first, then shade only the nearest surface: software rasterisers pay per
             // shaded pixel, and the stadium's stands overlap a lot.
             m.depthShader.use();
@@ -991,7 +1016,7 @@ void GlRenderer::render() {
         glPolygonOffset(-2.0f, -2.0f);
         bool shadowBound = false;
         for (const RendererRecord& c : m.records) {
-            if (!c.caster || !(c.layerBit & mask)) continue;
+            if (!c.caster || !(c.layerBit & mask) || !m.shadowProgram()) continue;
             const Vec3 p = c.world.center;
             const float ext = std::max(c.world.extents.x, c.world.extents.z);
             float ground = 0.0f;
