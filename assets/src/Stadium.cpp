@@ -221,9 +221,10 @@ Mesh makeStadiumShell() {
     return m;
 }
 
-// Spectators are cards: a torso, a face and the hair on top as flat quads, each turned towards
-// the middle of the court where the cameras are. A box figure cost about twenty triangles, most
-// of them a few pixels big, and a software rasteriser pays per triangle; a card costs six.
+// Spectators are cards: a torso with its shoulders, a face and the hair on top as flat quads,
+// each turned towards the middle of the court where the cameras are. A box figure cost about
+// twenty triangles, most of them a few pixels big, and a software rasteriser pays per triangle;
+// a card figure costs eight.
 Mesh makeCrowd(std::uint64_t seed) {
     static constexpr Colour kShirts[] = {rgb(0xE74C3C), rgb(0x3498DB), rgb(0xF1C40F), rgb(0x2ECC71), rgb(0xECF0F1),
                                          rgb(0x9B59B6), rgb(0xE67E22), rgb(0x1ABC9C), rgb(0x34495E), rgb(0xFF6FB0),
@@ -263,6 +264,12 @@ Mesh makeCrowd(std::uint64_t seed) {
                     }
                 };
                 card(0.0f, torso, 0.17f, 0.13f, mix(shirt, palette::kBlack, 0.25f), shirt);
+                {
+                    // The shoulders on top: lit from above, they give the rows their depth.
+                    const Vec3 c = base + up * torso;
+                    addQuad(m, c + front * 0.13f - side * 0.17f, c + front * 0.13f + side * 0.17f, c - front * 0.13f + side * 0.17f,
+                            c - front * 0.13f - side * 0.17f, shirt);
+                }
                 const float headSize = rng.range(0.17f, 0.21f);
                 const bool hair = rng.chance(0.8);
                 // With hair, the top of the head is a hair-coloured card a little larger and in
