@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "scenes/AssetResources.h"
+#include "scenes/StartArt.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int child(int fd, const std::string& scene, int width, int height) {
     o.height = height;
     eng::Engine engine(app::engineConfig(o, false, false));
     scenes::registerAssetResources();
+    scenes::StartArt art;
     const std::string name = app::resolveScene(o);
     if (name.empty()) return 2;
     eng::DesktopRunConfig run;
@@ -45,6 +47,7 @@ int child(int fd, const std::string& scene, int width, int height) {
     run.window.height = height;
     eng::DesktopRuntime desktop;
     if (!desktop.start(engine, run)) return 1;
+    art.install();
     engine.loadSceneNow(name);
     desktop.frame();
     const int64_t t = nowNs();
