@@ -312,6 +312,23 @@ bool cutIntoChunks(const assets::Mesh& mesh, std::vector<uint32_t>& indices, std
     return true;
 }
 
+// The next mipmap level of a w x h RGBA8 picture: each texel the average of a 2x2 block (the
+// last row or column repeated when the size is odd).
+std::vector<uint8_t> halved(const std::vector<uint8_t>& src, int w, int h) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    std::vector<uint8_t> dst(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4);
+    const auto at = [&](int x, int y, int c) {
+        return static_cast<int>(src[(static_cast<size_t>(std::min(y, h - 1)) * static_cast<size_t>(w) + static_cast<size_t>(std::min(x, w - 1))) * 4 +
+                                    static_cast<size_t>(c)]);
+    };
+    for (int y = 0; y < nh; ++y)
+        for (int x = 0; x < nw; ++x)
+            for (int c = 0; c < 4; ++c)
+                dst[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>(
+                    (at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c) + 2) / 4);
+    return dst;
+}
+
 // Texture ids handed to sprites carry the context generation, so a sprite drawn under an
 // earlier context (a closed window) is uploaded again instead of binding a stale id.
 uint32_t gContextGeneration = 0;
@@ -430,24 +447,11 @@ struct GlRenderer::Impl {
         // The smaller levels are averaged here: glGenerateMipmap draws them, and on a software
         // rasteriser its first use compiles shaders during start-up.
         int w = img.width, h = img.height, level = 0;
-        std::vector<uint8_t> src(img.rgba), dst;
+        std::vector<uint8_t> texels = img.rgba;
         while (w > 1 || h > 1) {
-            const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-            dst.assign(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4, 0);
-            for (int y = 0; y < nh; ++y)
-                for (int x = 0; x < nw; ++x)
-                    for (int c = 0; c < 4; ++c) {
-                        const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-                        const auto at = [&](int px, int py) {
-                            return static_cast<int>(src[(static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)) * 4 + static_cast<size_t>(c)]);
-                        };
-                        dst[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
-                            static_cast<uint8_t>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
-                    }
-            src.swap(dst);
-            w = nw, h = nh;
-            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, src.data());
+            texels = halved(texels, w, h);
+            w = std::max(1, w / 2), h = std::max(1, h / 2);
+            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
