@@ -40,6 +40,7 @@ inline constexpr const char* kSaving = "Saving";
 inline constexpr const char* kReminder = "Reminder";
 inline constexpr const char* kReminderText = "ReminderText";
 inline constexpr const char* kButtonTips = "ButtonTips";
+inline constexpr const char* kGameTextCanvas = "GameTextCanvas";
 inline constexpr const char* kBot = "Bot";
 inline constexpr const char* kBot2 = "Bot2";
 inline constexpr const char* kPracticeManager = "Practice_Manager";
@@ -73,6 +74,8 @@ inline constexpr const char* kLegendBrisko = "Stadium_V E7 Da Brisko";
 inline constexpr const char* kLegendBriskoEasy = "Stadium_V E7 Da Brisko E";
 /// Set-up scene for engine checks of the runner.
 inline constexpr const char* kEngineCheck = "EngineCheck";
+/// Set-up scene showing the menu's service pieces (sponsor, rating, consent, support, board).
+inline constexpr const char* kServicesCheck = "ServicesCheck";
 }  // namespace scenes
 
 /// Objects found by name rather than by tag.
@@ -244,3 +247,41 @@ namespace buttontexts {
 inline constexpr const char* kExit = "Exit";
 inline constexpr const char* kReturn = "Return";
 }  // namespace buttontexts
+
+/// Services: advertisements, the sponsor's objects, the rating prompt and the remote message.
+namespace tags {
+/// The audio source muted while an advertisement plays in the home menu.
+inline constexpr const char* kSounds = "Sounds";
+/// The sponsor's banner canvas, its 3D plane and the confirmation before leaving the game.
+inline constexpr const char* kCanvas1xbetHome = "Canvas1xbetHOME";
+inline constexpr const char* k1xbet3dplane = "1xbet3dplane";
+inline constexpr const char* kCanvasPre1xbetEntry = "CanvasPre1xbetEntry";
+/// The balance counters (home menu) and the lesson result texts (practice).
+inline constexpr const char* kTextCash = "TextCash";
+inline constexpr const char* kTextCookies = "TextCookies";
+/// The fan letter's buttons hidden and its canvas congratulating after a granted letter reward.
+inline constexpr const char* kFanLetterButtonsPA1 = "FanLetterButtonsPA1";
+inline constexpr const char* kCanvasFanLetter = "CanvasFanLetter";
+/// The home gift's effects camera.
+inline constexpr const char* kCameraFX = "Camera_FX";
+}  // namespace tags
+namespace objects {
+/// What the home gift hides of the menu.
+inline constexpr const char* kHomeMenuButtons = "HomeMenuCanvas 3 Buttons";
+inline constexpr const char* kHomeMenuLogo = "HomeMenuCanvas 3 Static/Image_Game_Logo";
+}  // namespace objects
+namespace placements {
+inline constexpr const char* kMediationRewarded = "NEUTRAL";
+}  // namespace placements
+namespace messages {
+/// The lesson result's doubling after a granted rewarded advertisement.
+inline constexpr const char* kDoubleCash = "doubleCash";
+inline constexpr const char* kDoubleCookies = "doubleCookies";
+/// A balance counter shows the current balance at once.
+inline constexpr const char* kMannualUpdate = "mannualUpdate";
+inline constexpr const char* kTurnOnPanelCongrats = "turnOnPanelCongrats";
+}  // namespace messages
+namespace layers {
+/// The user-interface layer the canvas toggler looks at.
+inline constexpr int kUI = 5;
+}  // namespace layers

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/services/AdMediation.h"
 #include "engine/ui/Image.h"
 #include "game/core/Names.h"
+#include "game/services/AdBreaks.h"
 
 void ResultWords::step(eng::GameObject* panel, const char* who) {
     eng::Image* image = getComponent<eng::Image>();
@@ -19,8 +19,7 @@ void ResultWords::step(eng::GameObject* panel, const char* who) {
     }
     if (!shown || !once || eng::Time::time() - transitionTime <= kWordsSeconds) return;
     if (adsOnce) {
-        eng::AdMediation& ads = eng::AdMediation::get();
-        if (ads.isInterstitialReady(placements::kMediationInterstitial)) ads.showInterstitial(placements::kMediationInterstitial);
+        adbreaks::requestMediationInterstitial();
         adsOnce = false;
     }
     if (eng::Input::getTouchCount() == 0) return;

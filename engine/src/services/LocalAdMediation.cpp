@@ -22,6 +22,11 @@ LocalAdMediation::LocalAdMediation() {
         else
             Log::warning("Test advertisements: \"", Settings::kTestAdSeconds, "\" is not a number of seconds; using 3");
     }
+    std::string reward = Settings::getString(Settings::kTestAdReward);
+    if (reward == "declined")
+        rewardOutcome_ = RewardOutcome::Declined;
+    else if (!reward.empty() && reward != "granted")
+        Log::warning("Test advertisements: \"", Settings::kTestAdReward, "\" is not granted or declined; using granted");
     // A real SDK's integration code configures (and so starts) it at launch.
     initialise();
 }
@@ -126,7 +131,7 @@ void LocalAdMediation::answer_(PendingAnswer a, bool granted, int type, int valu
     }
 }
 
-void LocalAdMediation::finishShow_() {
+void LocalAdMediation::finishShow_(bool closedEarly) {
     double now = now_();
     showing_ = false;
     loadedSince_[placement_] = now;
@@ -135,7 +140,8 @@ void LocalAdMediation::finishShow_() {
     rewarded_ = false;
     PendingAnswer a = std::move(current_);
     current_ = PendingAnswer{};
-    answer_(std::move(a), rewardOutcome_ == RewardOutcome::Granted, rewardType_, rewardValue_);
+    // Closing a rewarded advertisement before its end declines the reward.
+    answer_(std::move(a), !closedEarly && rewardOutcome_ == RewardOutcome::Granted, rewardType_, rewardValue_);
 }
 
 void LocalAdMediation::afterInput() {
@@ -147,8 +153,9 @@ void LocalAdMediation::afterInput() {
     }
     if (showing_) {
         double now = now_();
-        if (now >= showEnds_)
-            finishShow_();
+        const bool closed = TestAdScreen::get().takeCloseRequest();
+        if (closed || now >= showEnds_)
+            finishShow_(closed && now < showEnds_);
         else
             TestAdScreen::get().setSecondsLeft(static_cast<float>(showEnds_ - now));
     }

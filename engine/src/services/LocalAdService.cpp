@@ -23,12 +23,21 @@ float showSecondsSetting() {
     }
     return s;
 }
+AdResult outcomeSetting() {
+    std::string text = Settings::getString(Settings::kTestAdOutcome);
+    if (text.empty() || text == "finished") return AdResult::Finished;
+    if (text == "skipped") return AdResult::Skipped;
+    if (text == "failed") return AdResult::Failed;
+    Log::warning("Test advertisements: \"", Settings::kTestAdOutcome, "\" is not finished, skipped or failed; using finished");
+    return AdResult::Finished;
+}
 }  // namespace
 
 LocalAdService::LocalAdService() {
     std::string r = Settings::getString(Settings::kTestAdReadiness);
     if (!r.empty()) defaultReadiness_ = AdReadiness::parse(r);
     showSeconds_ = showSecondsSetting();
+    outcome_ = outcomeSetting();
 }
 
 double LocalAdService::now_() const { return Engine::get().time().realtimeSinceStartup; }
@@ -78,7 +87,8 @@ bool LocalAdService::isReady(const std::string& placement) const {
 }
 
 void LocalAdService::show(const std::string& placement) {
-    if (!isReady(placement) || TestAdScreen::busy()) {
+    // A failing SDK reports the show as failed without putting anything up.
+    if (!isReady(placement) || TestAdScreen::busy() || outcome_ == AdResult::Failed) {
         post_({Event::Kind::Error, placement, AdResult::Failed});
         post_({Event::Kind::Finish, placement, AdResult::Failed});
         return;
@@ -144,12 +154,14 @@ void LocalAdService::afterInput() {
     std::erase_if(listeners_, [](const Listener& l) { return l.isObject && !l.owner.get(); });
     double now = now_();
     if (!showing_.empty()) {
-        if (now >= showEnds_) {
+        // Closed by the player before the end: skipped.
+        const bool closed = TestAdScreen::get().takeCloseRequest();
+        if (closed || now >= showEnds_) {
             std::string placement = std::move(showing_);
             showing_.clear();
             loadedSince_[placement] = now;
             TestAdScreen::get().hideFullScreen();
-            post_({Event::Kind::Finish, placement, outcome_});
+            post_({Event::Kind::Finish, placement, closed && now < showEnds_ ? AdResult::Skipped : outcome_});
         } else {
             TestAdScreen::get().setSecondsLeft(static_cast<float>(showEnds_ - now));
         }

@@ -3,12 +3,73 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/services/Settings.h"
 #include "engine/services/WebRequest.h"
 
 namespace eng {
 
 RemoteConfig& RemoteConfig::get() { return Engine::get().module<RemoteConfig>(); }
+
+RemoteConfig::RemoteConfig() { loadCache_(); }
+
+bool RemoteConfig::parseReply(std::string_view body, Values& out, std::string& error) {
+    nlohmann::json doc = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        error = "the reply is not JSON";
+        return false;
+    }
+    if (!doc.is_object()) {
+        error = "the reply is not a JSON object";
+        return false;
+    }
+    Values fresh;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const auto& v = *it;
+        if (v.is_string())
+            fresh[it.key()] = v.get<std::string>();
+        else if (v.is_boolean())
+            fresh[it.key()] = v.get<bool>() ? "true" : "false";
+        else if (v.is_number_integer())
+            fresh[it.key()] = v.dump();
+        else if (v.is_number())
+            fresh[it.key()] = v.dump();
+    }
+    out = std::move(fresh);
+    return true;
+}
+
+namespace {
+std::string cachePath() { return Platform::dataPath() + "/" + RemoteConfig::kCacheFile; }
+}  // namespace
+
+void RemoteConfig::loadCache_() {
+    std::string text, error;
+    switch (Platform::readDataFile(cachePath(), text, &error)) {
+    case Platform::ReadStatus::Missing:
+        return;
+    case Platform::ReadStatus::Ok:
+        break;
+    default:
+        // A FIFO or a huge file would hang or swamp the start; the next fetch replaces it.
+        Log::warning("Remote configuration: the kept copy in the data folder cannot be read (", error, "); ignored");
+        return;
+    }
+    Values cached;
+    if (!parseReply(text, cached, error)) {
+        Log::warning("Remote configuration: the kept copy in the data folder is unreadable (", error, "); ignored");
+        return;
+    }
+    values_ = std::move(cached);
+    keptOrigin_ = Origin::Cache;
+}
+
+void RemoteConfig::storeCache_() const {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [k, v] : values_) doc[k] = v;
+    if (!Platform::writeFileAtomic(cachePath(), doc.dump()))
+        Log::warning("Remote configuration: could not keep a copy in the data folder");
+}
 
 RemoteConfig::~RemoteConfig() {
     if (request_) request_->abort();
@@ -40,29 +101,19 @@ void RemoteConfig::fetch() {
         if (r.isError()) {
             Log::warning("Remote configuration: fetch failed (", r.error(), "); keeping ",
                          values_.empty() ? "the defaults" : "the last values");
-            complete_({Status::Failed, values_.empty() ? Origin::Default : Origin::Remote});
+            complete_({Status::Failed, originOfKept_()});
             return;
         }
-        nlohmann::json doc = nlohmann::json::parse(r.text(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
-            Log::warning("Remote configuration: the reply is not a JSON object; keeping ",
-                         values_.empty() ? "the defaults" : "the last values");
-            complete_({Status::Failed, values_.empty() ? Origin::Default : Origin::Remote});
+        Values fresh;
+        std::string error;
+        if (!parseReply(r.text(), fresh, error)) {
+            Log::warning("Remote configuration: ", error, "; keeping ", values_.empty() ? "the defaults" : "the last values");
+            complete_({Status::Failed, originOfKept_()});
             return;
-        }
-        std::unordered_map<std::string, std::string> fresh;
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
-            const auto& v = *it;
-            if (v.is_string())
-                fresh[it.key()] = v.get<std::string>();
-            else if (v.is_boolean())
-                fresh[it.key()] = v.get<bool>() ? "true" : "false";
-            else if (v.is_number_integer())
-                fresh[it.key()] = std::to_string(v.get<long long>());
-            else if (v.is_number())
-                fresh[it.key()] = v.dump();
         }
         values_ = std::move(fresh);
+        keptOrigin_ = Origin::Remote;
+        storeCache_();
         complete_({Status::Success, Origin::Remote});
     });
 }
@@ -79,6 +130,7 @@ void RemoteConfig::afterInput() {
     settingsPending_ = false;
     values_.clear();
     for (auto& [k, v] : Settings::getTable(Settings::kRemoteConfig)) values_[k] = v;
+    keptOrigin_ = Origin::Settings;
     complete_({Status::Success, values_.empty() ? Origin::Default : Origin::Settings});
 }
 

@@ -3,7 +3,9 @@
 /// like the SDK in test mode. Readiness follows `AdReadiness` per placement (default from the
 /// "testAdReadiness" setting, else always), measured from creation and again from the end of
 /// each advertisement. The "mediationConfig" table of the settings file is passed through
-/// `setSdkConfiguration` on `initialise`.
+/// `setSdkConfiguration` on `initialise`. A rewarded advertisement grants when it runs to its
+/// end (unless the "testAdReward" setting says "declined") and declines when the page's close
+/// button is pressed before.
 #include <map>
 #include <string>
 #include <vector>
@@ -52,7 +54,7 @@ private:
     };
     double now_() const;
     bool ready_(const std::string& placement) const;
-    void finishShow_();
+    void finishShow_(bool closedEarly);
     static void answer_(PendingAnswer a, bool granted, int type, int value);
 
     AdReadiness defaultReadiness_;

@@ -2,8 +2,9 @@
 /// The advertising service without an SDK: test advertisements on the `TestAdScreen`.
 ///
 /// `show` of a ready placement raises start on the next frame, keeps the test page up for
-/// `showSeconds()` of real time and then raises finish with `outcome()` (Finished unless a test
-/// sets another). Readiness follows `AdReadiness` per placement (default from the
+/// `showSeconds()` of real time and then raises finish with `outcome()` (the "testAdOutcome"
+/// setting, else Finished; Failed means nothing is shown), or Skipped when the page's close
+/// button is pressed before the end. Readiness follows `AdReadiness` per placement (default from the
 /// "testAdReadiness" setting, else always), measured from `initialise`.
 #include <map>
 #include <string>

@@ -1,10 +1,12 @@
 #pragma once
 /// The settings file: every URL and identifier the game needs, kept out of the code.
 ///
-/// "settings.json" in the config folder: `setConfigDir` (the --config-dir / --data-dir
-/// override), else $TT_STADIUM_CONFIG (a folder, or the file itself when it ends in ".json"),
-/// else $XDG_CONFIG_HOME/tt-stadium, else ~/.config/tt-stadium. A missing file means defaults
-/// (every value empty); a broken one is logged and read as defaults, never a crash. Values are
+/// "settings.json" in the config folder: `setConfigDir` (tests and tools), else
+/// $TT_STADIUM_CONFIG (a folder, or the file itself when it ends in ".json"), else
+/// $XDG_CONFIG_HOME/tt-stadium, else ~/.config/tt-stadium. It belongs to the installation, not
+/// to a player, so --data-dir (which moves the profile and preferences) leaves it where it is.
+/// A missing file means defaults (every value empty); a broken, unreadable, non-regular or
+/// oversized one is logged and read as defaults, never a crash, and never rewritten. Values are
 /// never written to the log (some are secrets): only key names are.
 ///
 /// The file is one JSON object; text settings are strings, tables are objects of strings:
@@ -30,6 +32,13 @@ public:
     static constexpr const char* kStorePageChina = "storePageChina";
     static constexpr const char* kStorePageInternational = "storePageInternational";
     static constexpr const char* kSupportEmail = "supportEmail";
+    /// Two-letter country code for the sponsor's links and restriction, as written; empty: the
+    /// locale's territory.
+    static constexpr const char* kCountry = "country";
+    /// The sponsor's name on its banners, and its banner pictures: resource paths separated by
+    /// commas ("Sprites/Sponsor_0,Sprites/Sponsor_1"); empty: the game's own neutral pictures.
+    static constexpr const char* kSponsorName = "sponsorName";
+    static constexpr const char* kSponsorPictures = "sponsorPictures";
     /// The advertising service's game identifiers of the two store builds.
     static constexpr const char* kAdsPlayStoreId = "adsPlayStoreId";
     static constexpr const char* kAdsAppStoreId = "adsAppStoreId";
@@ -39,6 +48,11 @@ public:
     static constexpr const char* kTestAdReadiness = "testAdReadiness";
     /// Local advertisements: seconds a test advertisement stays up; empty: 3.
     static constexpr const char* kTestAdSeconds = "testAdSeconds";
+    /// Local advertising service: how a shown advertisement ends, "finished", "skipped" or
+    /// "failed" (it cannot be shown); empty: finished.
+    static constexpr const char* kTestAdOutcome = "testAdOutcome";
+    /// Local ad mediation: how a rewarded advertisement ends, "granted" or "declined"; empty: granted.
+    static constexpr const char* kTestAdReward = "testAdReward";
     /// Tables.
     static constexpr const char* kRemoteConfig = "remoteConfig";
     static constexpr const char* kMediationConfig = "mediationConfig";
