@@ -57,17 +57,12 @@ Vec3 maxOf(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std
 
 void addBoxCorners(Mesh& m, Vec3 a, Vec3 b, Colour c) { append(m, makeBoxBetween(minOf(a, b), maxOf(a, b), c)); }
 
-// A box of the crowd without the faces no camera on the court sees: the back (facing `away`)
-// and the bottom (resting on the tier). Spectators are most of the stadium's triangles, and a
-// software rasteriser pays for every one, culled or not.
-// `outer` (or zero) is a side that also faces away: the one of a spectator far along the rows
-// that points further from the middle of the stand, where the cameras are.
-void addSpectatorBox(Mesh& m, Vec3 a, Vec3 b, Colour c, Vec3 away, Vec3 outer = {}) {
+// A box without its bottom face, which rests on the step below and no camera sees; a software
+// rasteriser pays for every triangle, culled or not.
+void addBoxWithoutBottom(Mesh& m, Vec3 a, Vec3 b, Colour c) {
     const Mesh box = makeBoxBetween(minOf(a, b), maxOf(a, b), c);
     for (std::size_t q = 0; q + 3 < box.vertices.size(); q += 4) {
-        const Vertex& v = box.vertices[q];
-        const Vec3 n{v.nx, v.ny, v.nz};
-        if (dot(n, away) > 0.5f || dot(n, outer) > 0.5f || n.y < -0.5f) continue;
+        if (box.vertices[q].ny < -0.5f) continue;
         Mesh face;
         face.vertices.assign(box.vertices.begin() + static_cast<std::ptrdiff_t>(q), box.vertices.begin() + static_cast<std::ptrdiff_t>(q + 4));
         face.indices = {0, 1, 2, 0, 2, 3};
@@ -132,8 +127,7 @@ void addStands(Mesh& m) {
             // full-height boxes hiding each other (each hidden face is still rasterised); the
             // ends are closed down to the floor.
             const float below = k == 0 ? 0.0f : tierTop(k - 1);
-            addSpectatorBox(m, standPoint(s, o0, below, -s.halfLength), standPoint(s, o1, tierTop(k), s.halfLength), kConcrete,
-                            Vec3{0, 0, 0});
+            addBoxWithoutBottom(m, standPoint(s, o0, below, -s.halfLength), standPoint(s, o1, tierTop(k), s.halfLength), kConcrete);
             for (float end : {-1.0f, 1.0f}) {
                 if (below <= 0.0f) break;
                 const Vec3 a = standPoint(s, o0, 0, end * s.halfLength), b = standPoint(s, o1, 0, end * s.halfLength);
@@ -247,7 +241,7 @@ Mesh makeCrowd(std::uint64_t seed) {
                 const Colour shirt = mix(kShirts[rng.below(12)], palette::kWhite, rng.range(0.0f, 0.2f));
                 const Colour skin = kSkins[rng.below(6)];
                 const Vec3 base = standPoint(s, out, y, along);
-                // Facing the court's centre line: `side` along the card, `front` out of it.
+                // Facing the middle of the court: `side` along the card, `front` out of it.
                 const Vec3 front = normalise(Vec3{-base.x, 0, -base.z});
                 const Vec3 side = normalise(cross(Vec3{0, 1, 0}, front));
                 const Vec3 up{0, 1, 0};
