@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "scenes/AssetResources.h"
+#include "scenes/StartArt.h"
 
 namespace app {
 
@@ -45,6 +46,8 @@ int runWindowed(const RunOptions& o) {
     // however fast the machine draws.
     eng::Engine engine(engineConfig(o, false, screenshot));
     scenes::registerAssetResources();
+    // Painted on other threads while the window opens.
+    scenes::StartArt art;
     applyLanguage(o.lang);
     const std::string scene = resolveScene(o);
     if (scene.empty()) return 2;
@@ -63,6 +66,7 @@ int runWindowed(const RunOptions& o) {
     std::unique_ptr<eng::InputSource> bot;
     if (!attachAutoplay(engine, o, bot)) return 2;
     if (script) engine.input().addSource(script.get());
+    art.install();
     engine.loadSceneNow(scene);
 
     int code = 0;
