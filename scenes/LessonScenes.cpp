@@ -43,6 +43,7 @@
 #include "game/practice/greenTargetSound.h"
 #include "game/practice/practice_manager.h"
 #include "game/player/InputControls4StadiumV.h"
+#include "game/ui/ModifyStaticScriptVariable.h"
 #include "game/ui/SceneChange.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
@@ -447,6 +448,7 @@ void buildLesson(eng::Scene& scene, int number) {
     createPracticeCamera(scene, false);
 
     createTagged(scene, "Practice_Manager", tags::kPracticeManager, {})->addComponent<practice_manager>();
+    scene.createGameObject("StaticScriptMarker")->addComponent<ModifyStaticScriptVariable>();  // home from a lesson
     createTagged(scene, "Level", tags::kLevel, {})->addComponent<Level>()->level = number;
     eng::GameObject* launcher = createLauncher(scene, s);
     createTarget(scene, s);

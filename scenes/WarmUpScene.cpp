@@ -29,6 +29,7 @@
 #include "game/practice/Turn80.h"
 #include "game/practice/Turn90.h"
 #include "game/practice/TurnWowOn.h"
+#include "game/ui/ModifyStaticScriptVariable3.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/EconomyPieces.h"
@@ -127,6 +128,7 @@ void buildWarmUp(eng::Scene& scene) {
     createCourt(scene);
     createMatchCamera(scene);
     createSceneKindMarker(scene)->Zen_Scene = true;
+    scene.createGameObject("StaticScriptMarker")->addComponent<ModifyStaticScriptVariable3>();  // home from the warm-up
     createDepthMarkers(scene);
     createRallyManagers(scene);
     createAimPointsAndServeCubes(scene);
@@ -148,4 +150,4 @@ void buildWarmUp(eng::Scene& scene) {
 
 }  // namespace
 
-TT_SCENE(scenes::kWarmUpRally, buildWarmUp);
+TT_SCENE(scenes::kWarmUp, buildWarmUp);

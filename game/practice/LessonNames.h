@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/Names.h"
 /// Names the lesson scenes' behaviours find each other by: tags, object names and paths,
 /// animator parameters. Kept beside the lesson code; the shared vocabulary is game/core/Names.h.
 
@@ -49,27 +50,14 @@ inline constexpr const char* kClockFire = "CanvasEffects/Fakefire";
 inline constexpr const char* kClockFireImage = "CanvasEffects/Fire";
 /// The settings panel's button a lesson presses on creation.
 inline constexpr const char* kSettingsLessonButton = "Canvas/Panel4/Button4";
-/// The settings canvas.
-inline constexpr const char* kSettingsCanvas = "Canvas";
 /// The results buttons.
 inline constexpr const char* kButtonRetry = "CanvasResults/Image_Results_BG/Button Retry";
 inline constexpr const char* kButtonReturn = "CanvasResults/Image_Results_BG/Button Return";
 /// The entry canvas's start button (the whole screen).
 inline constexpr const char* kEntryButton = "Entry_Canvas/Button";
-/// The home menu's lesson menu and quest panel (their home buttons open them by these names).
-inline constexpr const char* kLessonMenuCanvas = "CanvasPractice";
-inline constexpr const char* kQuestPanelCanvas = "CanvasQuests";
 }  // namespace objects
 
-namespace animparams {
-/// The fade animator's start of a lesson.
-inline constexpr const char* kBlackOutTrig = "BlackOutTrig";
-inline constexpr const char* kBlackOutInt = "BlackOutInt";
-}  // namespace animparams
-
 namespace scenes {
-/// The endless warm-up rally against the opponent.
-inline constexpr const char* kWarmUpRally = "Stadium_V Zen";
 /// Set-up scene of the lesson menu and the quest panel on their own.
 inline constexpr const char* kPracticeMenus = "PracticeMenus";
 }  // namespace scenes

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Ui.h"
 #include "game/practice/LessonCatalogue.h"
@@ -33,7 +32,7 @@
 #include "game/practice/TextLessonNoUpdates.h"
 #include "game/practice/saveLessonNoVariable.h"
 #include "game/services/RewardCredit.h"
-#include "game/ui/StaticScript.h"
+#include "game/ui/SceneChange2.h"
 #include "scenes/pieces/PracticeUi.h"
 
 namespace scenes::pieces {
@@ -55,19 +54,11 @@ eng::Canvas* menuCanvas(const char* name, const char* title) {
     return c;
 }
 
-/// Starts the shown lesson: remembers it for the next visit and loads its scene.
-void startShownLesson(const LessonsChoice* chooser) {
-    const LessonEntry* lesson = chooser ? LessonCatalogue::byNumber(chooser->LessonNo) : nullptr;
-    if (!lesson) return;
-    StaticScript::savedLessonsVariable = lesson->number;
-    eng::SceneManager::loadScene(lesson->scene);
-}
-
 }  // namespace
 
 eng::GameObject* buildLessonMenu(eng::Scene& scene) {
     (void)scene;
-    eng::Canvas* c = menuCanvas(objects::kLessonMenuCanvas, "PRACTICE");
+    eng::Canvas* c = menuCanvas(objects::kPracticeCanvas, "PRACTICE");
     eng::GameObject& root = c->gameObject();
     eng::Transform& t = root.transform();
     auto* chooser = root.addComponent<LessonsChoice>();
@@ -105,8 +96,11 @@ eng::GameObject* buildLessonMenu(eng::Scene& scene) {
     noGo->_LessonsChoiceScript = chooser;
     auto* remember = start->gameObject().addComponent<saveLessonNoVariable>();
     remember->LessonsChoiceScript = chooser;
+    // The start follows the chooser's lesson, remembers it for the next visit and loads it.
+    auto* change = start->gameObject().addComponent<SceneChange2>();
     eng::Ref<LessonsChoice> chosen(chooser);
-    start->onClick.addListener([chosen] { startShownLesson(chosen.get()); });
+    change->lessonNumber = [chosen] { return chosen ? chosen->LessonNo : 0; };
+    start->onClick.addCall(change, "LoadScene");
     eng::Button* entry = ui::button(t, "ButtonPracticeEntry", {300, -380}, {520, 140}, "Continue", "Sprites/Button_Orange", 52);
     auto* practice = entry->gameObject().addComponent<PracticeEntrySceneChange>();
     entry->onClick.addCall(practice, "LoadScene");
@@ -168,7 +162,7 @@ void lessonQuest(eng::Transform& t, int lesson) {
 
 eng::GameObject* buildQuestPanel(eng::Scene& scene) {
     (void)scene;
-    eng::Canvas* c = menuCanvas(objects::kQuestPanelCanvas, "QUESTS");
+    eng::Canvas* c = menuCanvas(objects::kQuestsCanvas, "QUESTS");
     eng::Transform& t = c->gameObject().transform();
     ui::text(t, "StrokeHeading", {-470, 370}, {860, 60}, 40, "Strokes");
     strokeQuest<QLClaimed>(t, 250, "Topspin loops", Quest::TopSpin, kTopSpinTarget);

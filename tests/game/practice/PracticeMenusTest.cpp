@@ -70,8 +70,8 @@ protected:
     eng::GameObject* quests = nullptr;
 };
 
-const std::string kLessonMenu = std::string(objects::kLessonMenuCanvas) + "/";
-const std::string kQuestPanel = std::string(objects::kQuestPanelCanvas) + "/";
+const std::string kLessonMenu = std::string(objects::kPracticeCanvas) + "/";
+const std::string kQuestPanel = std::string(objects::kQuestsCanvas) + "/";
 
 TEST_F(PracticeMenus, TheChooserWrapsAndItsPanelFollows) {
     press(kLessonMenu + "ButtonLeft");

@@ -25,7 +25,7 @@ TEST(WarmUpScenario, ABetterRallyRaisesTheBestAtEachHitAndShowsItAfterwards) {
     bot::AutoplayBot player(1.0f, 5);
     engine->input().addSource(&player);
     eng::RunReport::clear();
-    ASSERT_TRUE(engine->loadSceneNow(scenes::kWarmUpRally));
+    ASSERT_TRUE(engine->loadSceneNow(scenes::kWarmUp));
     Player* profile = Player::find();
     profile->change([](Player& p) { p.counts = 3; });
     HitCountDisplay* counter = HitCountDisplay::find();
