@@ -39,7 +39,7 @@ namespace scenes::pieces {
 
 namespace {
 
-const eng::Color kBackdrop = eng::Color::rgb8(10, 22, 48, 235);
+const eng::Color kBackdrop = eng::Color::rgb8(10, 22, 48, 252);
 const eng::Color kRow = eng::Color::rgb8(30, 50, 90, 220);
 const eng::Color kGold = eng::Color::rgb8(255, 220, 90);
 
