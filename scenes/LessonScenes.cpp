@@ -26,6 +26,9 @@
 #include "game/practice/BallLaunchEmpty_FH_BH.h"
 #include "game/practice/BallLaunchEmpty_FH_E.h"
 #include "game/practice/BallLaunchEmpty_Random.h"
+#include "game/practice/CashRewardCalculation.h"
+#include "game/practice/CookiesRewardCalculation.h"
+#include "game/practice/DoubleCash.h"
 #include "game/practice/Empty_Start_Prac_Manager.h"
 #include "game/practice/GradingPrac.h"
 #include "game/practice/LessonCatalogue.h"
@@ -43,6 +46,7 @@
 #include "game/practice/greenTargetSound.h"
 #include "game/practice/practice_manager.h"
 #include "game/player/InputControls4StadiumV.h"
+#include "game/services/playRewardAdonClick.h"
 #include "game/ui/ModifyStaticScriptVariable.h"
 #include "game/ui/SceneChange.h"
 #include "scenes/SceneRegistration.h"
@@ -372,19 +376,36 @@ void createTimesUpAndResults(const LessonEntry& lesson) {
     auto* zoom = g.addComponent<ZoomDownAnimation>();
     zoom->scriptSpecScoreCount = second;
     grade->setEnabled(false);
-    // The lesson reward's texts (their count-up behaviours belong to the economy).
-    sui::text(p, "TextCash", {230, -170}, {300, 70}, 48, "", eng::Color::rgb8(120, 255, 140))->gameObject().setTag(tags::kTextCash);
-    sui::text(p, "TextCookies", {530, -170}, {300, 70}, 48, "", eng::Color::rgb8(255, 200, 120))->gameObject().setTag(tags::kTextCookies);
+    // The lesson reward, counted up once the grade is in; it also switches the buttons below.
+    sui::image(p, "IconCash", {110, -170}, {70, 70}, "Sprites/Icon_Cash");
+    sui::image(p, "IconCookies", {410, -170}, {70, 70}, "Sprites/Icon_Cookie");
+    eng::GameObject& cashText =
+        sui::text(p, "TextCash", {250, -170}, {220, 70}, 48, "", eng::Color::rgb8(120, 255, 140))->gameObject();
+    cashText.setTag(tags::kTextCash);
+    auto* cash = cashText.addComponent<CashRewardCalculation>();
+    cash->scriptGradingPrac = g.getComponent<GradingPrac>();
+    cash->scriptZoomDownAnim = zoom;
+    cashText.addComponent<DoubleCash>();
+    eng::GameObject& cookiesText =
+        sui::text(p, "TextCookies", {550, -170}, {220, 70}, 48, "", eng::Color::rgb8(255, 200, 120))->gameObject();
+    cookiesText.setTag(tags::kTextCookies);
+    cookiesText.addComponent<CookiesRewardCalculation>()->scriptCashRewardCalc = cash;
+    cookiesText.addComponent<DoubleCookies>();
     // Doubling the reward through a rewarded advertisement: off until the reward is counted.
     const struct {
         const char* name;
         const char* tag;
         float x;
-    } doubles[] = {{"Button Double Cash", tags::kButtonDoubleCash, 230}, {"Button Double Cookies", tags::kButtonDoubleCookies, 530}};
+        int choice;
+    } doubles[] = {{"Button Double Cash", tags::kButtonDoubleCash, 230, 1}, {"Button Double Cookies", tags::kButtonDoubleCookies, 530, 2}};
     for (const auto& d : doubles) {
         eng::Button* b = sui::button(p, d.name, {d.x, -250}, {260, 80}, "x2", "Sprites/Button_Purple", 36);
         b->gameObject().setTag(d.tag);
         b->setInteractable(false);
+        // A lesson has no ads manager: the button keeps its own choice, 1 cash or 2 cookies.
+        auto* offer = b->gameObject().addComponent<playRewardAdonClick>();
+        offer->CashOrCookies = d.choice;
+        b->onClick.addCall(offer, "PlayRewardAdOnClick");
     }
 
     // Retry reloads this lesson, Return goes home, Next goes on to the next lesson.

@@ -47,5 +47,4 @@ void ZoomDownAnimation::saveGrading() {
     if (Scene2* clock = Scene2::find()) eng::RunReport::set("lessonTargetHits", clock->score);
     if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kPlayerBehaviourDetector))
         if (auto* detector = go->getComponent<PlayerBehaviourDetector>()) eng::RunReport::set("lessonSpecialStrokes", detector->specScore);
-    eng::RunReport::markDone("lesson graded");
 }

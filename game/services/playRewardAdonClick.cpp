@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/services/AdMediation.h"
+#include "engine/ui/Button.h"
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "game/profile/PrefKeys.h"
@@ -82,6 +83,8 @@ void playRewardAdonClick::payChoice_() {
     }
     if (marker->Practice_Scene) {
         if (CashOrCookies == 1 || CashOrCookies == 2) rewardcredit::doubleLessonResult(CashOrCookies == 1);
+        // Each lesson result doubles once: the pressed double button goes off.
+        if (auto* button = getComponent<eng::Button>()) button->setInteractable(false);
         return;
     }
     switch (CashOrCookies) {
