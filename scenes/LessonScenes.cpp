@@ -377,17 +377,20 @@ void createTimesUpAndResults(const LessonEntry& lesson) {
     zoom->scriptSpecScoreCount = second;
     grade->setEnabled(false);
     // The lesson reward, counted up once the grade is in; it also switches the buttons below.
-    sui::image(p, "IconCash", {110, -170}, {70, 70}, "Sprites/Icon_Cash");
-    sui::image(p, "IconCookies", {410, -170}, {70, 70}, "Sprites/Icon_Cookie");
-    eng::GameObject& cashText =
-        sui::text(p, "TextCash", {250, -170}, {220, 70}, 48, "", eng::Color::rgb8(120, 255, 140))->gameObject();
+    sui::image(p, "IconCash", {130, -170}, {70, 70}, "Sprites/Icon_Cash");
+    sui::image(p, "IconCookies", {440, -170}, {70, 70}, "Sprites/Icon_Cookie");
+    // Left-aligned beside their icons, so a doubled "350(2x)" grows away from the icon.
+    eng::Text* cashLabel = sui::text(p, "TextCash", {280, -170}, {200, 70}, 48, "", eng::Color::rgb8(120, 255, 140));
+    cashLabel->alignment = eng::TextAnchor::MiddleLeft;
+    eng::GameObject& cashText = cashLabel->gameObject();
     cashText.setTag(tags::kTextCash);
     auto* cash = cashText.addComponent<CashRewardCalculation>();
     cash->scriptGradingPrac = g.getComponent<GradingPrac>();
     cash->scriptZoomDownAnim = zoom;
     cashText.addComponent<DoubleCash>();
-    eng::GameObject& cookiesText =
-        sui::text(p, "TextCookies", {550, -170}, {220, 70}, 48, "", eng::Color::rgb8(255, 200, 120))->gameObject();
+    eng::Text* cookiesLabel = sui::text(p, "TextCookies", {580, -170}, {200, 70}, 48, "", eng::Color::rgb8(255, 200, 120));
+    cookiesLabel->alignment = eng::TextAnchor::MiddleLeft;
+    eng::GameObject& cookiesText = cookiesLabel->gameObject();
     cookiesText.setTag(tags::kTextCookies);
     cookiesText.addComponent<CookiesRewardCalculation>()->scriptCashRewardCalc = cash;
     cookiesText.addComponent<DoubleCookies>();
