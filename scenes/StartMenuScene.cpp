@@ -5,13 +5,38 @@
 // question on the back key; the opening page with a random loading picture, the intro image of
 // the first arrival and the press-anywhere line; the menu sounds; then the menu parts of the
 // other modes; one event system.
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
+#include "game/camera/DisableCameraRotate.h"
 #include "game/core/Names.h"
+#include "game/profile/FirstTimeDetection.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MenuPieces.h"
+#include "scenes/pieces/ServicePieces.h"
+#include "scenes/pieces/ShopPieces.h"
 
 namespace {
+
+eng::Button* buttonAt(const eng::Scene& scene, const char* path) {
+    eng::GameObject* go = scene.find(path, true);
+    eng::Button* b = go ? go->getComponent<eng::Button>() : nullptr;
+    if (!b) eng::Log::warning("StartMenu: no button ", path);
+    return b;
+}
+
+/// The shop moves the main camera, which sits in the turning menu camera holder: the holder
+/// stands still while the shop is open.
+void wireShopButton(eng::Scene& scene, const scenes::pieces::HomeMenu& menu) {
+    auto* rotate = menu.camera->transform().parent()->gameObject().getComponent<DisableCameraRotate>();
+    if (eng::Button* shop = buttonAt(scene, "ButtonShop")) {
+        shop->onClick.addListener([] { scenes::pieces::openShop(); });
+        shop->onClick.addCall(rotate, "disableCameraRotate");
+    }
+    if (eng::Button* back = buttonAt(scene, "CanvasRacket/BttnShopReturn")) back->onClick.addCall(rotate, "enableCameraRotate");
+}
 
 void buildStartMenu(eng::Scene& scene) {
     using namespace scenes::pieces;
@@ -24,7 +49,10 @@ void buildStartMenu(eng::Scene& scene) {
     // kQuestsCanvas; see scenes/README.md), hidden, and may use `menu` for the fade, the sounds,
     // the back key's home state and the consent placeholder. Call them here, e.g.
     //     createPracticeMenu(scene, menu);
-    (void)menu;
+    createMenuEconomy(scene, false, ShopView::Closed);
+    wireShopButton(scene, menu);
+    MenuServices s = buildMenuServices(scene);
+    menu.firstTime->consentCanvas = s.consentCanvas;
     // ---- end of the menu parts of other modes ----------------------------------------------
 
     eng::ui::createEventSystem();

@@ -11,6 +11,7 @@
 #include "game/profile/DailyEvent.h"
 #include "game/profile/DailyReward.h"
 #include "game/profile/Day.h"
+#include "game/core/Names.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/PassDailyPayOutInfo.h"
 #include "game/profile/PassPayOutInfo.h"
@@ -103,7 +104,7 @@ eng::GameObject* createServerClock(eng::Scene& scene) {
 }
 
 eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
-    eng::GameObject* canvas = eng::ui::createCanvas(kCalendarCanvasName, 40);
+    eng::GameObject* canvas = eng::ui::createCanvas(objects::kDailyRewardsCanvas, 40);
     eng::Image* panel = image(canvas->transform(), "CalendarPanel", {0, -30}, {1360, 880}, "Sprites/Panel", kPanelColor);
     text(panel->transform(), "Title", {0, 380}, {900, 80}, 60, "DAILY REWARDS");
     for (int box = 0; box < TimeManager::kBoxCount; ++box)
@@ -137,7 +138,7 @@ eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
 }
 
 void openDailyRewardCalendar() {
-    eng::GameObject* go = eng::GameObject::find(kCalendarCanvasName);
+    eng::GameObject* go = eng::GameObject::find(objects::kDailyRewardsCanvas);
     if (auto* canvas = go ? go->getComponent<eng::Canvas>() : nullptr) canvas->setEnabled(true);
 }
 

@@ -298,7 +298,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     eng::GameObject* bat = eng::GameObject::findWithTag(tags::kPlayerBat);
 
     // The 2D list.
-    eng::GameObject* listCanvas = eng::ui::createCanvas(kShopCanvasName, 20);
+    eng::GameObject* listCanvas = eng::ui::createCanvas(objects::kShopCanvas, 20);
     ListParts list = createPaddleList(*listCanvas);
     createBuyPanels(*listCanvas, list);
 
@@ -381,7 +381,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     const eng::Ref<SwitchToShopping> shopping = toShop;
     const eng::Ref<eng::GameObject> descriptionRef = &description->gameObject();
     toShelf->onClick.addListener([shopping, descriptionRef] {
-        setCanvasShown(kShopCanvasName, false);
+        setCanvasShown(objects::kShopCanvas, false);
         setCanvasShown(kShelfCanvas, true);
         if (shopping) shopping->switchToShopping();
         if (descriptionRef) descriptionRef->setActive(false);
@@ -400,7 +400,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
         ShopViewSwitch::handOverCamera(mainRef.get(), secRef.get());
         openShop();
     });
-    list.returnButton->getComponent<eng::Button>()->onClick.addListener([] { setCanvasShown(kShopCanvasName, false); });
+    list.returnButton->getComponent<eng::Button>()->onClick.addListener([] { setCanvasShown(objects::kShopCanvas, false); });
 
     // The camera's move into the shop view runs when the shop is opened.
     if (mainCam) mainCam->addComponent<PanCamOut_II>()->setEnabled(false);
@@ -449,8 +449,8 @@ void createMenuEconomy(eng::Scene& scene, bool calendarShown, ShopView view) {
 
 void openShop() {
     setCanvasShown(kShelfCanvas, false);
-    setCanvasShown(kShopCanvasName, true);
-    if (eng::GameObject* canvas = eng::GameObject::find(kShopCanvasName))
+    setCanvasShown(objects::kShopCanvas, true);
+    if (eng::GameObject* canvas = eng::GameObject::find(objects::kShopCanvas))
             canvas->sendMessage("LockCheck");
     if (eng::GameObject* cam = eng::GameObject::findWithTag(tags::kMainCamera))
         if (auto* panIn = cam->getComponent<PanCamOut_II>()) panIn->setEnabled(true);
