@@ -5,6 +5,8 @@
 // question on the back key; the opening page with a random loading picture, the intro image of
 // the first arrival and the press-anywhere line; the menu sounds; then the menu parts of the
 // other modes; one event system.
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +14,7 @@
 #include "game/camera/DisableCameraRotate.h"
 #include "game/core/Names.h"
 #include "game/profile/FirstTimeDetection.h"
+#include "game/ui/BackButtonExitMenu.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MenuPieces.h"
@@ -28,14 +31,30 @@ eng::Button* buttonAt(const eng::Scene& scene, const char* path) {
 }
 
 /// The shop moves the main camera, which sits in the turning menu camera holder: the holder
-/// stands still while the shop is open.
+/// stands still while the shop is open. The home page and the menu's own overlays go meanwhile,
+/// so a touch on the shelf cannot press what lies under it, and the back key does not ask to quit.
 void wireShopButton(eng::Scene& scene, const scenes::pieces::HomeMenu& menu) {
     auto* rotate = menu.camera->transform().parent()->gameObject().getComponent<DisableCameraRotate>();
+    std::vector<eng::Ref<eng::Canvas>> overlays;
+    for (const char* name : {objects::kHomeMenuButtonCanvas, "FanLetterCanvas", "Canvas1xbetHOME", "CanvasSupport"})
+        if (eng::GameObject* go = scene.find(name, true)) overlays.emplace_back(go->getComponent<eng::Canvas>());
+    const auto showOverlays = [overlays](bool shown) {
+        for (const auto& c : overlays)
+            if (eng::Canvas* canvas = c.get()) canvas->setEnabled(shown);
+    };
     if (eng::Button* shop = buttonAt(scene, "ButtonShop")) {
-        shop->onClick.addListener([] { scenes::pieces::openShop(); });
+        shop->onClick.addListener([showOverlays] {
+            showOverlays(false);
+            scenes::pieces::openShop();
+        });
         shop->onClick.addCall(rotate, "disableCameraRotate");
+        shop->onClick.addCall(menu.backKey, "turnHomeStateToFalse");
     }
-    if (eng::Button* back = buttonAt(scene, "CanvasRacket/BttnShopReturn")) back->onClick.addCall(rotate, "enableCameraRotate");
+    if (eng::Button* back = buttonAt(scene, "CanvasRacket/BttnShopReturn")) {
+        back->onClick.addListener([showOverlays] { showOverlays(true); });
+        back->onClick.addCall(rotate, "enableCameraRotate");
+        back->onClick.addCall(menu.backKey, "turnHomeStateToTrue");
+    }
 }
 
 void buildStartMenu(eng::Scene& scene) {
@@ -50,9 +69,9 @@ void buildStartMenu(eng::Scene& scene) {
     // the back key's home state and the consent placeholder. Call them here, e.g.
     //     createPracticeMenu(scene, menu);
     createMenuEconomy(scene, false, ShopView::Closed);
-    wireShopButton(scene, menu);
     MenuServices s = buildMenuServices(scene);
     menu.firstTime->consentCanvas = s.consentCanvas;
+    wireShopButton(scene, menu);
     // ---- end of the menu parts of other modes ----------------------------------------------
 
     eng::ui::createEventSystem();

@@ -112,8 +112,9 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
     resetProcessValues();
     const std::string dir = tempDir("run");
     write(dir + "/script.txt",
+          "0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n"  // a first launch asks first
           "0.5 tap TapAnywhere\n"
-          "2.5 tap ButtonShop\n"
+          "2.5 tap ButtonQuests\n"
           "3.0 tap \"Canvas/FPSText\"\n"
           "3.5 tap NoSuchButton\n"
           "4.0 end\n");
@@ -147,12 +148,12 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
         }
 
     ASSERT_EQ(r["inputWarnings"].size(), 2u) << r["inputWarnings"].dump();
-    EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("line 3"), std::string::npos);
+    EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("line 4"), std::string::npos);
     EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("its canvas is hidden"), std::string::npos);
     EXPECT_NE(r["inputWarnings"][1].get<std::string>().find("no active object \"NoSuchButton\""), std::string::npos);
 
     const std::string log = read(o.logPath);
-    const size_t shop = log.find(" info Shop: not available yet");
+    const size_t shop = log.find(" info Quests: not available yet");
     ASSERT_NE(shop, std::string::npos) << log;
     EXPECT_EQ(log.substr(log.rfind('\n', shop) + 1, 3), "2.5") << "the line carries the time of the tap";
     EXPECT_NE(log.find("info scene \"StartMenu_B2\" loaded"), std::string::npos);
@@ -161,7 +162,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
 TEST(Runner, TheBackKeyHeldInTheMenuQuitsTheRun) {
     resetProcessValues();
     const std::string dir = tempDir("quit");
-    write(dir + "/script.txt", "0.5 tap TapAnywhere\n2.5 key Escape 1.0\n");
+    write(dir + "/script.txt", "0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n0.5 tap TapAnywhere\n2.5 key Escape 1.0\n");
     app::RunOptions o;
     o.headless = true;
     o.dataDir = dir + "/data";
@@ -204,7 +205,7 @@ TEST(Flow, StartHomeMenuMatchResultHomeAndBackToTheMenu) {
     eng::Engine engine(cfg);
     std::vector<app::ScriptStep> steps;
     std::string error;
-    ASSERT_TRUE(app::parseInputScript("0.5 tap TapAnywhere\n2.5 tap ButtonPlay\n", steps, error));
+    ASSERT_TRUE(app::parseInputScript("0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n0.5 tap TapAnywhere\n2.5 tap ButtonPlay\n", steps, error));
     app::ScriptedInput script(std::move(steps));
     bot::AutoplayBot bot(1.0f, 7);
     bot.buttonsToPress = {tags::kBttnRdy, "BttnHome"};
