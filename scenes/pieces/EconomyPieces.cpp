@@ -89,10 +89,11 @@ void dayBox(eng::Transform& grid, int box, eng::Vec2 at) {
 
 eng::GameObject* createBalanceBar(eng::Scene&) {
     eng::GameObject* canvas = eng::ui::createCanvas("BalanceCanvas", 30);
-    eng::Image* bar = image(canvas->transform(), "BalanceBar", {560, 480}, {760, 100}, "Sprites/Panel", kPanelColor);
-    eng::Text* cash = balance(bar->transform(), "CashText", -190, "Sprites/Icon_Cash", tags::kTextCash);
+    // In the top right corner, clear of the home menu's title.
+    eng::Image* bar = image(canvas->transform(), "BalanceBar", {650, 480}, {600, 100}, "Sprites/Panel", kPanelColor);
+    eng::Text* cash = balance(bar->transform(), "CashText", -140, "Sprites/Icon_Cash", tags::kTextCash);
     cash->gameObject().addComponent<updatingCashValue>()->cashStackText = cash;
-    eng::Text* cookies = balance(bar->transform(), "CookiesText", 190, "Sprites/Icon_Cookie", tags::kTextCookies);
+    eng::Text* cookies = balance(bar->transform(), "CookiesText", 140, "Sprites/Icon_Cookie", tags::kTextCookies);
     cookies->gameObject().addComponent<UpdatingCookiesValue>()->cookiesStackText = cookies;
     return canvas;
 }

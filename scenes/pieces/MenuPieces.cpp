@@ -379,7 +379,7 @@ eng::GameObject* createLoadingCanvas(HomeMenu& m) {
 void createHomeButtons(eng::Scene& scene, HomeMenu& m) {
     eng::Transform& root = m.homeCanvas->transform();
     // A plate under the title keeps it readable over the crowd.
-    image(root, "TitlePlate", {0, 385}, {1100, 230}, "Sprites/Panel", eng::Color{0.05f, 0.08f, 0.16f, 0.8f})->raycastTarget = false;
+    image(root, "TitlePlate", {0, 385}, {700, 230}, "Sprites/Panel", eng::Color{0.05f, 0.08f, 0.16f, 0.8f})->raycastTarget = false;
     eng::Text* title = text(root, "Title", {0, 425}, {1040, 160}, 104, "TT STADIUM");
     title->color = kTitleColour;
     eng::Text* welcome = localisedText(root, "WelcomeBack", {0, 318}, {1040, 60}, 40, menutexts::kWelcomeBack);
