@@ -121,7 +121,7 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         eng::Image* picture = image(b->transform(), "Picture", {0, 30}, {170, 226}, paddleSpritePath(id).c_str());
         picture->raycastTarget = false;
         text(b->transform(), "Name", {0, -115}, {320, 50}, 36, paddleName(id));
-        text(b->transform(), "Price", {0, -150}, {320, 40}, 26,
+        text(b->transform(), "Price", {0, -150}, {326, 40}, 22,
                  id == 1 ? std::string("OWNED")
                          : std::to_string(shopcatalogue::cashPrice(id)) + " cash / " + std::to_string(shopcatalogue::cookiesPrice(id)) +
                                " cookies");

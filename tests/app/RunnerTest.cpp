@@ -115,7 +115,8 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
           "0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n"  // a first launch asks first
           "0.5 tap TapAnywhere\n"
           "2.5 tap ButtonQuests\n"
-          "3.0 tap \"Canvas/FPSText\"\n"
+          "3.0 tap \"Canvas/FPSText\"\n"  // lands on the sponsor banner under it
+          "3.2 tap \"CanvasPre1xbetEntry/Panel/ButtonCancel\"\n"
           "3.5 tap NoSuchButton\n"
           "4.0 end\n");
     app::RunOptions o;
@@ -133,7 +134,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
     EXPECT_EQ(r["profile"]["firstTime"], 1) << "the launch was counted and saved";
     EXPECT_EQ(r["profile"]["Paddle"], 1);
     EXPECT_EQ(r["prefs"][prefkeys::kAudioListener], 1) << "the sound switch stored on";
-    EXPECT_TRUE(r["openedURLs"].empty());
+    EXPECT_TRUE(r["openedURLs"].empty()) << "the sponsor's confirmation was cancelled";
     EXPECT_FALSE(r["quit"].get<bool>());
     EXPECT_LT(r["simulatedSeconds"].get<double>(), 4.1) << "end stops the run";
 
