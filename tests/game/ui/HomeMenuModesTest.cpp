@@ -1,6 +1,7 @@
 // The modes wired into the home menu, played through the input on a fresh data folder: the
 // first launch's consent over the opening page, the balances, the shop (list, buy panel, shelf,
 // try-out and back) and the daily-reward calendar, and home again with no warning on the way.
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/services/TestAdScreen.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/camera/CameraRotator.h"
 #include "game/profile/Player.h"
+#include "game/services/AdsManager.h"
 #include "tests/game/ui/MenuSceneFixture.h"
 
 namespace {
@@ -109,6 +111,31 @@ TEST_F(HomeMenuModes, ShopAndCalendarFromTheHomeButtonsAndBackHome) {
     EXPECT_TRUE(canvasOn(objects::kHomeMenuButtonCanvas));
     EXPECT_TRUE(object(objects::kHomeMenuButtonCanvas)->getComponent<eng::GraphicRaycaster>()->enabled());
     EXPECT_EQ(eng::Log::warningCount(), 0);
+}
+
+TEST_F(HomeMenuModes, AnAdvertisementSilencesTheMenuMusicOnlyWhileItShows) {
+    load(scenes::kStartMenu);
+    seconds(0.5);
+    auto* music = engine->scene().findWithTag(tags::kSounds)->getComponent<eng::AudioSource>();
+    // Under the opening page the music is muted; an advertisement there leaves it so.
+    AdsManager::find()->PlayInterstitialAd();
+    seconds(0.1);
+    ASSERT_TRUE(eng::TestAdScreen::get().fullScreenVisible());
+    seconds(4.0);
+    ASSERT_FALSE(eng::TestAdScreen::get().fullScreenVisible());
+    EXPECT_TRUE(music->mute());
+
+    tap("CanvasConsent/Panel/ButtonNotNow");
+    tap("TapAnywhere");
+    seconds(1.5);
+    ASSERT_FALSE(music->mute());
+    AdsManager::find()->PlayInterstitialAd();
+    seconds(0.1);
+    ASSERT_TRUE(eng::TestAdScreen::get().fullScreenVisible());
+    EXPECT_TRUE(music->mute());
+    seconds(4.0);
+    EXPECT_FALSE(eng::TestAdScreen::get().fullScreenVisible());
+    EXPECT_FALSE(music->mute()) << "the music comes back after the advertisement";
 }
 
 TEST_F(HomeMenuModes, TheMatchBannerGoesWithTheMatch) {
