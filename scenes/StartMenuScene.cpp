@@ -15,6 +15,7 @@
 #include "game/core/Names.h"
 #include "game/profile/FirstTimeDetection.h"
 #include "game/ui/BackButtonExitMenu.h"
+#include "game/ui/HideUnderOpeningPage.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MenuPieces.h"
@@ -57,6 +58,15 @@ void wireShopButton(eng::Scene& scene, const scenes::pieces::HomeMenu& menu) {
     }
 }
 
+/// The balances and the fan letter draw above the opening page (they must show over the shop):
+/// they wait until the page has gone.
+void holdOverlaysUnderOpeningPage(eng::Scene& scene, const scenes::pieces::HomeMenu& menu) {
+    auto* hold = menu.loadingCanvas->addComponent<HideUnderOpeningPage>();
+    hold->openingPage = menu.loadingCanvas->getComponent<eng::Canvas>();
+    for (const char* name : {"BalanceCanvas", "FanLetterCanvas"})
+        if (eng::GameObject* go = scene.find(name, true)) hold->overlays.emplace_back(go->getComponent<eng::Canvas>());
+}
+
 void buildStartMenu(eng::Scene& scene) {
     using namespace scenes::pieces;
     createCourt(scene);
@@ -72,6 +82,7 @@ void buildStartMenu(eng::Scene& scene) {
     MenuServices s = buildMenuServices(scene);
     menu.firstTime->consentCanvas = s.consentCanvas;
     wireShopButton(scene, menu);
+    holdOverlaysUnderOpeningPage(scene, menu);
     // ---- end of the menu parts of other modes ----------------------------------------------
 
     eng::ui::createEventSystem();

@@ -37,6 +37,7 @@ TEST_F(HomeMenuModes, TheConsentIsAnsweredOverTheOpeningPageAndThePlayerGoesOn) 
     load(scenes::kStartMenu);
     seconds(0.5);
     ASSERT_TRUE(canvasOn(objects::kConsentCanvas)) << "a first launch asks";
+    EXPECT_FALSE(canvasOn("BalanceCanvas")) << "the balances wait for the opening page to go";
     // The consent sits above the opening page and takes the tap meant for it.
     tap("TapAnywhere");
     EXPECT_TRUE(canvasOn(objects::kLoadingCanvas));
@@ -46,6 +47,7 @@ TEST_F(HomeMenuModes, TheConsentIsAnsweredOverTheOpeningPageAndThePlayerGoesOn) 
     tap("TapAnywhere");
     seconds(1.5);
     EXPECT_FALSE(canvasOn(objects::kLoadingCanvas));
+    EXPECT_TRUE(canvasOn("BalanceCanvas"));
     EXPECT_TRUE(object(objects::kHomeMenuButtonCanvas)->getComponent<eng::GraphicRaycaster>()->enabled());
     EXPECT_EQ(eng::Log::warningCount(), 0);
 
