@@ -114,7 +114,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
     write(dir + "/script.txt",
           "0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n"  // a first launch asks first
           "0.5 tap TapAnywhere\n"
-          "2.5 tap ButtonQuests\n"
+          "2.5 tap ButtonLegends\n"
           "3.0 tap \"Canvas/FPSText\"\n"  // lands on the sponsor banner under it
           "3.2 tap \"CanvasPre1xbetEntry/Panel/ButtonCancel\"\n"
           "3.5 tap NoSuchButton\n"
@@ -154,7 +154,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
     EXPECT_NE(r["inputWarnings"][1].get<std::string>().find("no active object \"NoSuchButton\""), std::string::npos);
 
     const std::string log = read(o.logPath);
-    const size_t shop = log.find(" info Quests: not available yet");
+    const size_t shop = log.find(" info Legends: not available yet");
     ASSERT_NE(shop, std::string::npos) << log;
     EXPECT_EQ(log.substr(log.rfind('\n', shop) + 1, 3), "2.5") << "the line carries the time of the tap";
     EXPECT_NE(log.find("info scene \"StartMenu_B2\" loaded"), std::string::npos);

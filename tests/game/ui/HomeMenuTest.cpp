@@ -128,17 +128,17 @@ TEST_F(MenuScene, PlayFadesAtOnceLoadsTheMatchAfterItsDelayAndTakesNoSecondTap) 
 TEST_F(MenuScene, ModesNotBuiltYetSaySoAndOpenTheirCanvasOnceItIsThere) {
     openHomeMenu();
     eng::Log::clear();
-    tap("ButtonQuests");
-    EXPECT_TRUE(eng::Log::contains("Quests: not available yet"));
+    tap("ButtonLegends");
+    EXPECT_TRUE(eng::Log::contains("Legends: not available yet"));
     EXPECT_EQ(eng::Log::warningCount(), 0) << "one info line, not a warning";
     EXPECT_EQ(eng::SceneManager::activeSceneName(), scenes::kStartMenu);
 
     // A mode's builder puts its canvas into the scene under the button's name.
-    eng::GameObject* quests = engine->scene().createGameObject(objects::kQuestsCanvas);
-    quests->addComponent<eng::Canvas>()->setEnabled(false);
-    EXPECT_EQ(object("ButtonQuests")->getComponent<OpenModeButton>()->action(), OpenModeButton::Action::OpenCanvas);
-    tap("ButtonQuests");
-    EXPECT_TRUE(quests->getComponent<eng::Canvas>()->enabled());
+    eng::GameObject* legends = engine->scene().createGameObject(objects::kLegendsCanvas);
+    legends->addComponent<eng::Canvas>()->setEnabled(false);
+    EXPECT_EQ(object("ButtonLegends")->getComponent<OpenModeButton>()->action(), OpenModeButton::Action::OpenCanvas);
+    tap("ButtonLegends");
+    EXPECT_TRUE(legends->getComponent<eng::Canvas>()->enabled());
 }
 
 TEST_F(MenuScene, SettingsChoicesSurviveARestartOfTheProgram) {
