@@ -19,6 +19,7 @@
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MenuPieces.h"
+#include "scenes/pieces/PracticeMenuPieces.h"
 #include "scenes/pieces/ServicePieces.h"
 #include "scenes/pieces/ShopPieces.h"
 
@@ -76,9 +77,11 @@ void buildStartMenu(eng::Scene& scene) {
     // Each mode's builder puts its canvas into the scene under the name its home button opens
     // (objects::kLegendsCanvas, kPracticeCanvas, kShopCanvas, kDailyRewardsCanvas,
     // kQuestsCanvas; see scenes/README.md), hidden, and may use `menu` for the fade, the sounds,
-    // the back key's home state and the consent placeholder. Call them here, e.g.
+    // the back key's home state and its FirstTimeDetection. Call them here, e.g.
     //     createPracticeMenu(scene, menu);
     createMenuEconomy(scene, false, ShopView::Closed);
+    buildLessonMenu(scene);
+    buildQuestPanel(scene);
     MenuServices s = buildMenuServices(scene);
     menu.firstTime->consentCanvas = s.consentCanvas;
     wireShopButton(scene, menu);
