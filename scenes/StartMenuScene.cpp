@@ -5,6 +5,7 @@
 // question on the back key; the opening page with a random loading picture, the intro image of
 // the first arrival and the press-anywhere line; the menu sounds; then the menu parts of the
 // other modes; one event system.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "game/camera/DisableCameraRotate.h"
+#include "game/camera/PanCamOut_II.h"
 #include "game/core/Names.h"
 #include "game/profile/FirstTimeDetection.h"
 #include "game/ui/BackButtonExitMenu.h"
@@ -44,8 +46,16 @@ void wireShopButton(eng::Scene& scene, const scenes::pieces::HomeMenu& menu) {
         for (const auto& c : overlays)
             if (eng::Canvas* canvas = c.get()) canvas->setEnabled(shown);
     };
+    // The camera comes back to where it stood in the holder when the shop closes.
+    struct Pose {
+        eng::Vec3 position;
+        eng::Quat rotation;
+    };
+    auto pose = std::make_shared<Pose>();
+    const eng::Ref<eng::GameObject> camera = menu.camera;
     if (eng::Button* shop = buttonAt(scene, "ButtonShop")) {
-        shop->onClick.addListener([showOverlays] {
+        shop->onClick.addListener([showOverlays, pose, camera] {
+            if (eng::GameObject* cam = camera.get()) *pose = {cam->transform().localPosition(), cam->transform().localRotation()};
             showOverlays(false);
             scenes::pieces::openShop();
         });
@@ -53,7 +63,17 @@ void wireShopButton(eng::Scene& scene, const scenes::pieces::HomeMenu& menu) {
         shop->onClick.addCall(menu.backKey, "turnHomeStateToFalse");
     }
     if (eng::Button* back = buttonAt(scene, "CanvasRacket/BttnShopReturn")) {
-        back->onClick.addListener([showOverlays] { showOverlays(true); });
+        back->onClick.addListener([showOverlays, pose, camera] {
+            if (eng::GameObject* cam = camera.get()) {
+                if (auto* panIn = cam->getComponent<PanCamOut_II>()) {
+                    panIn->setEnabled(false);
+                    panIn->justStarted_Genesis = true;
+                }
+                cam->transform().setLocalPosition(pose->position);
+                cam->transform().setLocalRotation(pose->rotation);
+            }
+            showOverlays(true);
+        });
         back->onClick.addCall(rotate, "enableCameraRotate");
         back->onClick.addCall(menu.backKey, "turnHomeStateToTrue");
     }

@@ -65,6 +65,8 @@ TEST_F(HomeMenuModes, ShopAndCalendarFromTheHomeButtonsAndBackHome) {
     EXPECT_TRUE(turning());
 
     // The list: the shop stops the menu camera's swing, which would carry the shop view along.
+    eng::Transform& cam = engine->scene().findWithTag(tags::kMainCamera)->transform();
+    const eng::Vec3 menuView = cam.localPosition();
     tap("ButtonShop");
     seconds(1.0);
     ASSERT_TRUE(canvasOn(objects::kShopCanvas));
@@ -98,6 +100,7 @@ TEST_F(HomeMenuModes, ShopAndCalendarFromTheHomeButtonsAndBackHome) {
     tap("CanvasRacket/BttnShopReturn");
     EXPECT_FALSE(canvasOn(objects::kShopCanvas));
     EXPECT_TRUE(turning()) << "the swing goes on with the shop closed";
+    EXPECT_LT(eng::Vec3::distance(cam.localPosition(), menuView), 0.01f) << "the camera is back in the menu view";
     EXPECT_TRUE(canvasOn(objects::kHomeMenuButtonCanvas));
     EXPECT_EQ(eng::SceneManager::activeSceneName(), scenes::kStartMenu);
     EXPECT_EQ(Player::find()->Paddle, 1) << "nothing was bought";
