@@ -1,0 +1,207 @@
+#include "scenes/pieces/MatchExtras.h"
+
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Ui.h"
+#include "game/core/Names.h"
+#include "game/extras/ExtrasNames.h"
+#include "game/extras/ExtrasSettings.h"
+#include "game/extras/ExtrasTexts.h"
+#include "game/extras/InstantReplay.h"
+#include "game/extras/MatchStatistics.h"
+#include "game/extras/PointWatcher.h"
+#include "game/extras/StatsPage.h"
+#include "game/extras/TableBounceWatcher.h"
+#include "game/match/Play_Out_Manager.h"
+#include "scenes/AssetResources.h"
+#include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/RallyPieces.h"
+#include "scenes/templates/SpinLooks.h"
+
+namespace scenes::pieces {
+
+namespace {
+
+/// The side camera of the replay: level with the net, beside the table, the whole length in view.
+constexpr eng::Vec3 kReplayCameraAt{3.3f, 1.75f, 0.0f};
+constexpr eng::Vec3 kReplayCameraLooksAt{0.0f, 0.95f, 0.0f};
+constexpr float kReplayFieldOfView = 42.0f;
+
+eng::Image* plate(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite, eng::Color colour) {
+    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
+    auto* img = go->addComponent<eng::Image>();
+    img->sprite = sprite ? eng::Resources::load<eng::Sprite>(sprite) : nullptr;
+    img->color = colour;
+    return img;
+}
+
+eng::Text* words(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s,
+                 eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
+    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
+    auto* t = go->addComponent<eng::Text>();
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->raycastTarget = false;
+    t->setText(std::move(s));
+    return t;
+}
+
+eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* caption, int fontSize) {
+    eng::Image* bg = plate(parent, name, at, size, "Sprites/Button_Purple", eng::Color::white());
+    auto* b = bg->gameObject().addComponent<eng::Button>();
+    words(bg->transform(), "Text", {}, size, fontSize, caption);
+    return b;
+}
+
+MatchStatistics* createStatistics(eng::Scene& scene) {
+    eng::GameObject* go = createTagged(scene, "MatchStatistics", extras::kMatchStatisticsTag, {});
+    auto* stats = go->addComponent<MatchStatistics>();
+    if (eng::GameObject* table = scene.findWithTag(tags::kTable)) table->addComponent<TableBounceWatcher>()->statistics = stats;
+    return stats;
+}
+
+void createStatsPage(eng::Transform& ui, MatchStatistics* stats, eng::Scene& scene) {
+    using extras::pick;
+    eng::Image* page = plate(ui, "StatsPage", {}, {1920, 1080}, nullptr, eng::Color::rgb8(12, 22, 44, 248));
+    auto* behaviour = page->gameObject().addComponent<StatsPage>();
+    behaviour->statistics = stats;
+    eng::Transform& p = page->transform();
+    words(p, "Title", {0, 460}, {900, 110}, 76, pick(extras::kStats));
+    eng::Button* back = button(p, "BttnBack", {780, 460}, {280, 96}, pick(extras::kBack), 40);
+    eng::GameObject* pageObject = &page->gameObject();
+    back->onClick.addListener([pageObject] { pageObject->setActive(false); });
+
+    // The landing map: the table from above with its lines, the player's end on the left.
+    const eng::Vec2 mapAt{-450, 60};
+    words(p, "MapTitle", {mapAt.x, 330}, {840, 70}, 40, pick(extras::kLandingMap));
+    plate(p, "MapEdge", mapAt, StatsPage::kMapSize + eng::Vec2{16, 16}, nullptr, eng::Color::white());
+    eng::Image* map = plate(p, "Map", mapAt, StatsPage::kMapSize, nullptr, eng::Color::rgb8(24, 70, 140));
+    plate(map->transform(), "CentreLine", {}, {StatsPage::kMapSize.x, 3}, nullptr, eng::Color::rgb8(230, 230, 230));
+    plate(map->transform(), "Net", {}, {8, StatsPage::kMapSize.y + 30}, nullptr, eng::Color::rgb8(240, 240, 240));
+    for (int i = 0; i < StatsPage::kDots; ++i) {
+        eng::Image* dot = plate(map->transform(), "Dot", {}, {18, 18}, "Sprites/GameBall_Filled", StatsPage::kPlayerColour);
+        dot->raycastTarget = false;
+        dot->gameObject().setActive(false);
+        behaviour->dots[static_cast<size_t>(i)] = dot;
+    }
+    const float legendY = -205;
+    plate(p, "LegendYou", {-820, legendY}, {24, 24}, "Sprites/GameBall_Filled", StatsPage::kPlayerColour);
+    words(p, "LegendYouText", {-610, legendY}, {380, 50}, 32, pick(extras::kYourShots), eng::TextAnchor::MiddleLeft);
+    plate(p, "LegendCpu", {-380, legendY}, {24, 24}, "Sprites/GameBall_Filled", StatsPage::kOpponentColour);
+    words(p, "LegendCpuText", {-170, legendY}, {380, 50}, 32, pick(extras::kOpponentShots), eng::TextAnchor::MiddleLeft);
+
+    // Rally lengths: one bar per stroke count on the base line, the last for 12 and more.
+    const eng::Vec2 baseAt{480, -130};
+    words(p, "ChartTitle", {baseAt.x, 330}, {760, 70}, 40, pick(extras::kRallyLengths));
+    eng::Image* base = plate(p, "ChartBase", baseAt, {780, 4}, nullptr, eng::Color::white());
+    for (int i = 0; i < StatsPage::kBars; ++i) {
+        const float x = (static_cast<float>(i) - 5.5f) * 62.0f;
+        eng::Image* bar = plate(base->transform(), "Bar", {x, 1}, {46, 2}, nullptr, eng::Color::rgb8(250, 200, 60));
+        bar->raycastTarget = false;
+        behaviour->bars[static_cast<size_t>(i)] = bar;
+        behaviour->barCounts[static_cast<size_t>(i)] = words(base->transform(), "BarCount", {x, 24}, {70, 40}, 26, "");
+        const std::string label = i + 1 < StatsPage::kBars ? std::to_string(i + 1) : std::to_string(i + 1) + "+";
+        words(base->transform(), "BarLabel", {x, -26}, {70, 40}, 28, label);
+    }
+    words(p, "ChartAxis", {baseAt.x, -200}, {760, 50}, 30, pick(extras::kStrokesPerRally));
+
+    // The figures: one row each, the player's and the opponent's column.
+    const float headY = -258;
+    words(p, "HeadYou", {170, headY}, {200, 50}, 34, pick(extras::kYou));
+    words(p, "HeadCpu", {390, headY}, {200, 50}, 34, pick(extras::kOpponent));
+    const extras::Words* rows[StatsPage::kFigureRows] = {&extras::kWonOnOwnServe, &extras::kWonOnOtherServe, &extras::kStrokes,
+                                                         &extras::kLongestRally, &extras::kTopspins};
+    for (int r = 0; r < StatsPage::kFigureRows; ++r) {
+        const float y = headY - 46.0f * static_cast<float>(r + 1);
+        words(p, "FigureName", {-420, y}, {860, 46}, 32, pick(*rows[r]), eng::TextAnchor::MiddleLeft);
+        behaviour->playerFigures[static_cast<size_t>(r)] = words(p, "FigureYou", {170, y}, {200, 46}, 34, "0");
+        behaviour->opponentFigures[static_cast<size_t>(r)] = words(p, "FigureCpu", {390, y}, {200, 46}, 34, "0");
+    }
+    page->gameObject().setActive(false);
+
+    // Each result panel opens it.
+    eng::GameObject* managerObject = scene.findWithTag(tags::kPlayOutManager);
+    auto* manager = managerObject ? managerObject->getComponent<Play_Out_Manager>() : nullptr;
+    if (!manager) return;
+    for (eng::GameObject* panel : {manager->_Panel_Victory.get(), manager->_Panel_Lost.get()}) {
+        if (!panel) continue;
+        eng::Button* open = button(panel->transform(), "BttnStats", {0, -370}, {420, 110}, pick(extras::kStats), 40);
+        open->onClick.addListener([pageObject] { pageObject->setActive(true); });
+    }
+}
+
+eng::GameObject* standIn(eng::Scene& scene, const char* name, const std::string& mesh) {
+    eng::GameObject* go = scene.createGameObject(name);
+    go->setLayer(extras::kReplayLayer);
+    go->addComponent<eng::MeshRenderer>()->setMesh(mesh);
+    go->setActive(false);
+    return go;
+}
+
+InstantReplay* createReplay(eng::Scene& scene, eng::Transform& ui) {
+    using extras::pick;
+    eng::GameObject* go = createTagged(scene, "InstantReplay", extras::kInstantReplayTag, {});
+    auto* replay = go->addComponent<InstantReplay>();
+    eng::GameObject* mainCam = scene.findWithTag(tags::kMainCamera);
+    eng::Camera* live = mainCam ? mainCam->getComponent<eng::Camera>() : nullptr;
+    replay->liveCamera = live;
+    replay->playerPaddle = scene.findWithTag(tags::kPlayerBat);
+    replay->opponentPaddle = scene.findWithTag(tags::kBatAI);
+    replay->opponentFigure = scene.find("Opponent");
+
+    // The stand-ins live on a layer only the replay camera sees; it leaves out the live ball and
+    // paddles, so nothing of the rally that is not in the recording shows.
+    if (live) live->setCullingMask(live->cullingMask() & ~(1u << extras::kReplayLayer));
+    eng::GameObject* camObject = createTagged(scene, "ReplayCamera", tags::kUntagged, kReplayCameraAt);
+    camObject->transform().setRotation(eng::Quat::lookRotation(kReplayCameraLooksAt - kReplayCameraAt));
+    auto* cam = camObject->addComponent<eng::Camera>();
+    cam->setFieldOfView(kReplayFieldOfView);
+    cam->setNearClipPlane(0.05f);
+    cam->setFarClipPlane(120.0f);
+    cam->setDepth(1.0f);
+    cam->setCullingMask(~((1u << layers::kBall) | (1u << rallylayers::kPaddle) | (1u << rallylayers::kOpponent)));
+    camObject->setActive(false);
+    replay->replayCamera = camObject;
+
+    eng::GameObject* ball = standIn(scene, "ReplayBall", meshes::kBall);
+    if (extras::spinViewOn()) {
+        eng::GameObject* mark = createBallMark(scene, *ball);
+        mark->setLayer(extras::kReplayLayer);
+    }
+    replay->standInBall = ball;
+    replay->standInPlayerPaddle = standIn(scene, "ReplayPlayerPaddle", meshes::paddle(1));
+    replay->standInOpponentPaddle = standIn(scene, "ReplayOpponentPaddle", meshes::paddle(2));
+    replay->standInFigure = standIn(scene, "ReplayOpponent", meshes::kOpponent);
+
+    // A small button under the hit counter, and the label over the picture while it plays.
+    eng::Button* b = button(ui, "BttnReplay", {0, 385}, {240, 76}, pick(extras::kReplay), 34);
+    b->onClick.addCall(replay, "playReplay");
+    replay->replayButton = &b->gameObject();
+    eng::Image* label = plate(ui, "ReplayLabel", {-560, 300}, {360, 84}, "Sprites/Button_Red", eng::Color::white());
+    label->raycastTarget = false;
+    words(label->transform(), "Text", {}, {360, 84}, 48, pick(extras::kReplayLabel));
+    label->gameObject().setActive(false);
+    replay->replayLabel = &label->gameObject();
+    return replay;
+}
+
+}  // namespace
+
+void createMatchExtras(eng::Scene& scene, eng::GameObject& scoreCanvas) {
+    MatchStatistics* stats = extras::matchStatisticsOn() ? createStatistics(scene) : nullptr;
+    InstantReplay* replay = extras::instantReplayOn() ? createReplay(scene, scoreCanvas.transform()) : nullptr;
+    if (stats) createStatsPage(scoreCanvas.transform(), stats, scene);
+    if (!stats && !replay) return;
+    for (const char* tag : {tags::kMyScoreText, tags::kAIScoreText}) {
+        eng::GameObject* display = scene.findWithTag(tag);
+        if (!display) continue;
+        auto* watcher = display->addComponent<PointWatcher>();
+        watcher->statistics = stats;
+        watcher->replay = replay;
+    }
+}
+
+}  // namespace scenes::pieces
