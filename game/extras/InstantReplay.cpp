@@ -78,6 +78,8 @@ void InstantReplay::lateUpdate() {
 
 void InstantReplay::record(eng::GameObject* ball) {
     ReplayFrame f;
+    // A ball destroyed this frame is gone from the next picture on.
+    if (ball && ball->isDestroyed()) ball = nullptr;
     f.ballShown = ball != nullptr;
     if (ball) {
         f.ball.position = ball->transform().position();

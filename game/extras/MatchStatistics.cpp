@@ -30,7 +30,8 @@ void MatchStatistics::followBall() {
     eng::GameObject* ball = ball_.get();
     if (!ball) {
         ball = eng::GameObject::findWithTag(tags::kPingPongBall);
-        if (!ball) return;
+        // The ball of the last point lingers until the end of its frame (or its own delay).
+        if (!ball || ball == pointBall_.get()) return;
         // A new rally: the serve is the first stroke, made from the server's end.
         ball_ = ball;
         rallyStrokes_ = 0;
@@ -106,7 +107,8 @@ void MatchStatistics::onPoint(Side winner) {
     longestRally_ = std::max(longestRally_, length);
     if (winner == server_) ++wonServing_[idx(winner)];
     else ++wonReceiving_[idx(winner)];
-    // The next point is a new rally even if this ball lingers a frame.
+    // The next point is a new rally, with a new ball.
+    pointBall_ = ball_;
     ball_ = nullptr;
     rallyStrokes_ = 0;
     eng::RunReport::append("statsRallyLengths", length);

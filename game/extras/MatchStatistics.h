@@ -80,6 +80,7 @@ private:
     int topSpins_ = 0, stepArounds_ = 0, dropShots_ = 0;
 
     eng::Ref<eng::GameObject> ball_;
+    eng::Ref<eng::GameObject> pointBall_;
     eng::Ref<PlayerBehaviourDetector> detector_;
     float lastVy_ = 0;
     uint64_t lastBounceFrame_ = 0;

@@ -50,7 +50,7 @@ eng::Color SpinMark::tint(eng::Vec3 velocity, eng::Vec3 spin, eng::Color base) {
     return mixColour(base, c, std::clamp(strength / kFullSpin, 0.35f, 1.0f));
 }
 
-void SpinMark::lateUpdate() {
+void SpinMark::update() {
     if (!body_) return;
     const eng::Vec3 w = body_->angularVelocity();
     const float rate = w.magnitude();

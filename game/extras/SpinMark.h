@@ -29,7 +29,8 @@ public:
     eng::Ref<eng::GameObject> mark;
 
     void awake() override;
-    void lateUpdate() override;
+    /// In the frame update, so the replay (which records after every update) sees this frame's turn.
+    void update() override;
 
     /// Top-spin (positive) or back-spin (negative) of `spin` for a ball flying with `velocity`,
     /// and its side-spin: the parts about the horizontal axis across the flight and about up, rad/s.
