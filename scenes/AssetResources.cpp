@@ -36,7 +36,7 @@ template <class F> void addMesh(const std::string& path, F make) {
 assets::Mesh ballMark() {
     // Just proud of the ball's surface so the depth test keeps it on top.
     const float r = assets::kBallRadius;
-    assets::Mesh mark = assets::makeCylinder(r * 1.03f, r * 0.36f, 20, assets::rgb(0xD81E1E));
+    assets::Mesh mark = assets::makeCylinder(r * 1.03f, r * 0.26f, 20, assets::rgb(0xD81E1E));
     for (float side : {-1.0f, 1.0f})
         assets::appendTransformed(mark, assets::makeSphere(r * 0.34f, 8, 6, assets::rgb(0x161616)),
                                   assets::Affine::translation({side * r * 0.8f, 0, 0}));

@@ -99,10 +99,11 @@ std::optional<PlayerData> SaveSystem::decode(std::string_view bytes, std::string
     if (fields == doc.end() || !fields->is_object() || fields->size() != PlayerData::kFieldCount)
         return fail(why, "the profile does not hold its thirty fields");
 
+    // By name: a tool that rewrote the file with its keys sorted has not damaged it.
     PlayerData data;
-    auto it = fields->begin();
     for (const PlayerData::Field& f : PlayerData::fields()) {
-        if (it.key() != f.name) return fail(why, std::string("field \"") + f.name + "\" missing or out of order");
+        auto it = fields->find(f.name);
+        if (it == fields->end()) return fail(why, std::string("field \"") + f.name + "\" missing");
         const Json& v = it.value();
         if (f.isText()) {
             if (v.is_null()) data.*f.storedText = std::nullopt;
@@ -111,7 +112,6 @@ std::optional<PlayerData> SaveSystem::decode(std::string_view bytes, std::string
         } else if (!readInt(v, data.*f.storedInt)) {
             return fail(why, std::string("field \"") + f.name + "\" is not a 32-bit integer");
         }
-        ++it;
     }
     return data;
 }

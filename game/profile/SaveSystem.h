@@ -9,7 +9,8 @@ class Player;
 
 /// Reads and writes the profile file "player.qbz" in the data folder.
 ///
-/// The file is a small JSON document: a format marker, a version and the thirty fields in order;
+/// The file is a small JSON document: a format marker, a version and the thirty fields (written
+/// in table order, read by name);
 /// an absent text is `null`, the empty text `""`. A save replaces the file atomically (temporary
 /// file, then rename), so a crash leaves the old profile or the new one, never half of one.
 /// A file that is not a profile (damaged, not a regular file, above the size limit) is moved

@@ -19,6 +19,7 @@
 #include "scenes/AssetResources.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/RallyPieces.h"
+#include "scenes/pieces/UiElements.h"
 #include "scenes/templates/SpinLooks.h"
 
 namespace scenes::pieces {
@@ -29,28 +30,21 @@ namespace {
 constexpr eng::Vec3 kReplayCameraAt{3.3f, 1.75f, 0.0f};
 constexpr eng::Vec3 kReplayCameraLooksAt{0.0f, 0.95f, 0.0f};
 constexpr float kReplayFieldOfView = 42.0f;
+constexpr eng::Vec2 kReplayButtonAt{-510, 356};
 
-eng::Image* plate(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite, eng::Color colour) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* img = go->addComponent<eng::Image>();
-    img->sprite = sprite ? eng::Resources::load<eng::Sprite>(sprite) : nullptr;
-    img->color = colour;
-    return img;
-}
+/// A plain fill is the white sprite in a colour.
+constexpr const char* kPlain = "Sprites/White";
 
 eng::Text* words(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s,
                  eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* t = go->addComponent<eng::Text>();
-    t->fontSize = fontSize;
+    eng::Text* t = text(parent, name, at, size, fontSize, std::move(s));
     t->alignment = align;
     t->raycastTarget = false;
-    t->setText(std::move(s));
     return t;
 }
 
 eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* caption, int fontSize) {
-    eng::Image* bg = plate(parent, name, at, size, "Sprites/Button_Purple", eng::Color::white());
+    eng::Image* bg = image(parent, name, at, size, "Sprites/Button_Purple", eng::Color::white());
     auto* b = bg->gameObject().addComponent<eng::Button>();
     words(bg->transform(), "Text", {}, size, fontSize, caption);
     return b;
@@ -65,7 +59,7 @@ MatchStatistics* createStatistics(eng::Scene& scene) {
 
 void createStatsPage(eng::Transform& ui, MatchStatistics* stats, eng::Scene& scene) {
     using extras::pick;
-    eng::Image* page = plate(ui, "StatsPage", {}, {1920, 1080}, nullptr, eng::Color::rgb8(12, 22, 44, 248));
+    eng::Image* page = image(ui, "StatsPage", {}, {1920, 1080}, kPlain, eng::Color::rgb8(12, 22, 44, 248));
     auto* behaviour = page->gameObject().addComponent<StatsPage>();
     behaviour->statistics = stats;
     eng::Transform& p = page->transform();
@@ -77,29 +71,29 @@ void createStatsPage(eng::Transform& ui, MatchStatistics* stats, eng::Scene& sce
     // The landing map: the table from above with its lines, the player's end on the left.
     const eng::Vec2 mapAt{-450, 60};
     words(p, "MapTitle", {mapAt.x, 330}, {840, 70}, 40, pick(extras::kLandingMap));
-    plate(p, "MapEdge", mapAt, StatsPage::kMapSize + eng::Vec2{16, 16}, nullptr, eng::Color::white());
-    eng::Image* map = plate(p, "Map", mapAt, StatsPage::kMapSize, nullptr, eng::Color::rgb8(24, 70, 140));
-    plate(map->transform(), "CentreLine", {}, {StatsPage::kMapSize.x, 3}, nullptr, eng::Color::rgb8(230, 230, 230));
-    plate(map->transform(), "Net", {}, {8, StatsPage::kMapSize.y + 30}, nullptr, eng::Color::rgb8(240, 240, 240));
+    image(p, "MapEdge", mapAt, StatsPage::kMapSize + eng::Vec2{16, 16}, kPlain, eng::Color::white());
+    eng::Image* map = image(p, "Map", mapAt, StatsPage::kMapSize, kPlain, eng::Color::rgb8(24, 70, 140));
+    image(map->transform(), "CentreLine", {}, {StatsPage::kMapSize.x, 3}, kPlain, eng::Color::rgb8(230, 230, 230));
+    image(map->transform(), "Net", {}, {8, StatsPage::kMapSize.y + 30}, kPlain, eng::Color::rgb8(240, 240, 240));
     for (int i = 0; i < StatsPage::kDots; ++i) {
-        eng::Image* dot = plate(map->transform(), "Dot", {}, {18, 18}, "Sprites/GameBall_Filled", StatsPage::kPlayerColour);
+        eng::Image* dot = image(map->transform(), "Dot", {}, {18, 18}, "Sprites/GameBall_Filled", StatsPage::kPlayerColour);
         dot->raycastTarget = false;
         dot->gameObject().setActive(false);
         behaviour->dots[static_cast<size_t>(i)] = dot;
     }
     const float legendY = -205;
-    plate(p, "LegendYou", {-820, legendY}, {24, 24}, "Sprites/GameBall_Filled", StatsPage::kPlayerColour);
+    image(p, "LegendYou", {-820, legendY}, {24, 24}, "Sprites/GameBall_Filled", StatsPage::kPlayerColour);
     words(p, "LegendYouText", {-610, legendY}, {380, 50}, 32, pick(extras::kYourShots), eng::TextAnchor::MiddleLeft);
-    plate(p, "LegendCpu", {-380, legendY}, {24, 24}, "Sprites/GameBall_Filled", StatsPage::kOpponentColour);
+    image(p, "LegendCpu", {-380, legendY}, {24, 24}, "Sprites/GameBall_Filled", StatsPage::kOpponentColour);
     words(p, "LegendCpuText", {-170, legendY}, {380, 50}, 32, pick(extras::kOpponentShots), eng::TextAnchor::MiddleLeft);
 
     // Rally lengths: one bar per stroke count on the base line, the last for 12 and more.
     const eng::Vec2 baseAt{480, -130};
     words(p, "ChartTitle", {baseAt.x, 330}, {760, 70}, 40, pick(extras::kRallyLengths));
-    eng::Image* base = plate(p, "ChartBase", baseAt, {780, 4}, nullptr, eng::Color::white());
+    eng::Image* base = image(p, "ChartBase", baseAt, {780, 4}, kPlain, eng::Color::white());
     for (int i = 0; i < StatsPage::kBars; ++i) {
         const float x = (static_cast<float>(i) - 5.5f) * 62.0f;
-        eng::Image* bar = plate(base->transform(), "Bar", {x, 1}, {46, 2}, nullptr, eng::Color::rgb8(250, 200, 60));
+        eng::Image* bar = image(base->transform(), "Bar", {x, 1}, {46, 2}, kPlain, eng::Color::rgb8(250, 200, 60));
         bar->raycastTarget = false;
         behaviour->bars[static_cast<size_t>(i)] = bar;
         behaviour->barCounts[static_cast<size_t>(i)] = words(base->transform(), "BarCount", {x, 24}, {70, 40}, 26, "");
@@ -176,13 +170,14 @@ InstantReplay* createReplay(eng::Scene& scene, eng::Transform& ui) {
     replay->standInOpponentPaddle = standIn(scene, "ReplayOpponentPaddle", meshes::paddle(2));
     replay->standInFigure = standIn(scene, "ReplayOpponent", meshes::kOpponent);
 
-    // A small button under the hit counter, and the label over the picture while it plays.
-    eng::Button* b = button(ui, "BttnReplay", {0, 385}, {240, 76}, pick(extras::kReplay), 34);
+    // A small button beside the player's score and game balls (in the board's top band, which
+    // keeps to the top edge on tall screens), and the label in its place while it plays.
+    eng::Button* b = button(ui, "BttnReplay", kReplayButtonAt, {220, 64}, pick(extras::kReplay), 32);
     b->onClick.addCall(replay, "playReplay");
     replay->replayButton = &b->gameObject();
-    eng::Image* label = plate(ui, "ReplayLabel", {-560, 300}, {360, 84}, "Sprites/Button_Red", eng::Color::white());
+    eng::Image* label = image(ui, "ReplayLabel", kReplayButtonAt, {260, 64}, "Sprites/Button_Red", eng::Color::white());
     label->raycastTarget = false;
-    words(label->transform(), "Text", {}, {360, 84}, 48, pick(extras::kReplayLabel));
+    words(label->transform(), "Text", {}, {260, 64}, 40, pick(extras::kReplayLabel));
     label->gameObject().setActive(false);
     replay->replayLabel = &label->gameObject();
     return replay;

@@ -208,7 +208,7 @@ TEST_F(Extras, AReplayAskedForAfterEachPointNeverHoldsUpTheMatch) {
             }
         }
         // Points of the whole run (a game's count starts again after it).
-        return static_cast<int>(rallies.size());
+        return static_cast<int>(std::count_if(rallies.begin(), rallies.end(), [](const auto& rally) { return rally.pointsAwarded == 1; }));
     };
     std::vector<uint64_t> withReplays, without;
     eng::RunReport::clear();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ProfileTestEngine.h"
 #include "tests/support/Unprivileged.h"
 #include "engine/core/Platform.h"
@@ -111,6 +113,28 @@ TEST_F(ProfileFile, SaveThenLoadInTheNextSceneReproducesEveryField) {
     EXPECT_FALSE(second->L3.has_value());  // absent stays absent
     EXPECT_EQ(second->L2, ProfileText(std::string()));  // and empty stays empty
     EXPECT_TRUE(asideFiles(dataDir).empty());
+}
+
+TEST_F(ProfileFile, KeysInAnyOrderAreReadByName) {
+    // A JSON tool may sort the keys or pretty-print the file; the profile is still the player's.
+    Player* first = createProfileHolder();
+    fillDistinct(*first);
+    const PlayerData saved(*first);
+    const auto doc = nlohmann::ordered_json::parse(SaveSystem::encode(saved));
+    nlohmann::json sorted = doc;  // std::map keys: alphabetical
+    nlohmann::ordered_json reversed = nlohmann::ordered_json::object();
+    const auto& fields = doc["fields"];
+    nlohmann::ordered_json reversedFields = nlohmann::ordered_json::object();
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) reversedFields[it.key()] = *it;
+    reversed["fields"] = reversedFields;
+    reversed["version"] = doc["version"];
+    reversed["format"] = doc["format"];
+    for (const std::string& bytes : {sorted.dump(4), reversed.dump()}) {
+        writeRaw(profilePath(), bytes);
+        const PlayerData loaded(*nextScene());
+        EXPECT_EQ(loaded, saved);
+        EXPECT_TRUE(asideFiles(dataDir).empty());
+    }
 }
 
 TEST_F(ProfileFile, ChangeSavesAndReloadsSoTheNextSceneSeesIt) {
