@@ -35,7 +35,10 @@ void copyMesh(const eng::GameObject* from, eng::GameObject* to) {
 
 InstantReplay::InstantReplay() { TT_OP(InstantReplay, playReplay); }
 
-void InstantReplay::start() { setButtonShown(false); }
+void InstantReplay::start() {
+    setButtonShown(false);
+    if (eng::GameObject* cam = replayCamera.get()) sideAt_ = cam->transform().position();
+}
 
 void InstantReplay::update() {
     if (eng::Input::getKeyDown(eng::Key::P)) {
@@ -121,7 +124,9 @@ void InstantReplay::playReplay() {
     setActive(replayCamera.get(), true);
     setActive(replayLabel.get(), true);
     playing_ = true;
-    showFrame(buffer_.at(playhead_));
+    const ReplayFrame& opening = buffer_.at(playhead_);
+    sideZ_ = opening.ballShown ? std::clamp(opening.ball.position.z, -kSideTravel, kSideTravel) : 0.0f;
+    showFrame(opening);
     eng::RunReport::add("replaysPlayed");
 }
 
@@ -141,6 +146,16 @@ void InstantReplay::showFrame(const ReplayFrame& f) {
     place(standInPlayerPaddle.get(), f.playerPaddle);
     place(standInOpponentPaddle.get(), f.opponentPaddle);
     place(standInFigure.get(), f.opponentFigure);
+    followWithSideCamera(f);
+}
+
+void InstantReplay::followWithSideCamera(const ReplayFrame& f) {
+    eng::GameObject* cam = replayCamera.get();
+    if (!cam) return;
+    if (f.ballShown) sideZ_ += (std::clamp(f.ball.position.z, -kSideTravel, kSideTravel) - sideZ_) * kSideFollowShare;
+    const eng::Vec3 at{sideAt_.x, sideAt_.y, sideZ_};
+    cam->transform().setPosition(at);
+    cam->transform().setRotation(eng::Quat::lookRotation(eng::Vec3{0, kSideLookHeight, sideZ_} - at));
 }
 
 void InstantReplay::stopReplay() {

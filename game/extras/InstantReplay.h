@@ -23,6 +23,11 @@ public:
     static constexpr int kTailFrames = 30;
     /// Real seconds after the start in which a touch does not skip (the tap that asked for it).
     static constexpr float kSkipGuardSeconds = 0.3f;
+    /// The side camera travels along the table after the ball, at most this far from the net
+    /// (metres), closing this share of the gap each shown frame, and looks at this height.
+    static constexpr float kSideTravel = 1.0f;
+    static constexpr float kSideFollowShare = 0.08f;
+    static constexpr float kSideLookHeight = 0.95f;
 
     /// What is recorded (set-up): the paddles, the opponent figure (optional) and the live camera.
     eng::Ref<eng::GameObject> playerPaddle;
@@ -64,6 +69,7 @@ private:
     void record(eng::GameObject* ball);
     void advancePlayback();
     void showFrame(const ReplayFrame& f);
+    void followWithSideCamera(const ReplayFrame& f);
     void setButtonShown(bool shown);
     static void setActive(eng::GameObject* go, bool on);
 
@@ -76,4 +82,6 @@ private:
     int64_t playhead_ = 0, playEnd_ = 0;
     float playStartReal_ = 0, playStartRecorded_ = 0;
     bool buttonShown_ = true;
+    eng::Vec3 sideAt_;  ///< the side camera's set-up position, read at start
+    float sideZ_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/TrailEffect.h"
 #include "engine/services/TrailRenderer.h"
 
@@ -60,4 +61,26 @@ void SpinMark::update() {
     const eng::Vec3 v = body_->velocity();
     if (trail_) trail_->setColour(tint(v, w, trailBase_));
     if (effect_) effect_->setColour(tint(v, w, effectBase_));
+    placeBeads(tint(v, w, eng::Color::white()), kindOf(v, w) != Kind::None);
+}
+
+void SpinMark::placeBeads(eng::Color tinted, bool shown) {
+    const int n = static_cast<int>(path_.size());
+    pathHead_ = (pathHead_ + 1) % n;
+    path_[static_cast<size_t>(pathHead_)] = transform().position();
+    pathCount_ = std::min(pathCount_ + 1, n);
+    for (int i = 0; i < kBeads; ++i) {
+        eng::MeshRenderer* bead = beads[static_cast<size_t>(i)].get();
+        if (!bead) continue;
+        const int age = (i + 1) * kFramesPerBead;
+        const bool on = shown && age < pathCount_;
+        if (bead->enabled() != on) bead->setEnabled(on);
+        if (!on) continue;
+        const float fade = 1.0f - static_cast<float>(i) / static_cast<float>(kBeads);
+        bead->transform().setPosition(path_[static_cast<size_t>((pathHead_ - age + n) % n)]);
+        bead->transform().setLocalScale(eng::Vec3::one() * (0.35f + 0.5f * fade));
+        eng::Color c = tinted;
+        c.a = 0.75f * fade;
+        bead->material().setColor(c);
+    }
 }

@@ -2,12 +2,17 @@
 /// The spin you can see, on the ball: its printed mark turns with the ball's angular velocity
 /// (sped up by `kTurnGain` so that a few radians a second read at a glance), and the trail is
 /// tinted by the kind of spin: warm for top-spin, blue for back-spin, green for side-spin, the
-/// trail's own colour while the ball hardly spins.
+/// trail's own colour while the ball hardly spins. The tint shows on the trail components and on a
+/// short string of beads behind the ball (the beads are drawn by the renderer like any mesh; they
+/// show only while the spin is strong enough to read).
+#include <array>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
 
 namespace eng {
+class MeshRenderer;
 class Rigidbody;
 class TrailRenderer;
 class TrailEffect;
@@ -25,8 +30,14 @@ public:
     static constexpr eng::Color kBackSpinColour{0.25f, 0.55f, 1.0f, 1.0f};
     static constexpr eng::Color kSideSpinColour{0.3f, 1.0f, 0.35f, 1.0f};
 
+    static constexpr int kBeads = 8;
+    /// Frames of flight between two beads.
+    static constexpr int kFramesPerBead = 2;
+
     /// The printed mark, a child of the ball (set-up).
     eng::Ref<eng::GameObject> mark;
+    /// The beads, children of the ball, nearest first (set-up).
+    std::array<eng::Ref<eng::MeshRenderer>, kBeads> beads;
 
     void awake() override;
     /// In the frame update, so the replay (which records after every update) sees this frame's turn.
@@ -46,4 +57,8 @@ private:
     eng::TrailEffect* effect_ = nullptr;
     eng::Color trailBase_, effectBase_;
     eng::Quat turned_;
+    void placeBeads(eng::Color tint, bool shown);
+    std::array<eng::Vec3, kBeads * kFramesPerBead + 1> path_{};
+    int pathCount_ = 0;
+    int pathHead_ = 0;
 };

@@ -26,11 +26,14 @@ namespace scenes::pieces {
 
 namespace {
 
-/// The side camera of the replay: level with the net, beside the table, the whole length in view.
-constexpr eng::Vec3 kReplayCameraAt{3.3f, 1.75f, 0.0f};
-constexpr eng::Vec3 kReplayCameraLooksAt{0.0f, 0.95f, 0.0f};
-constexpr float kReplayFieldOfView = 42.0f;
+/// The side camera of the replay: beside the table, a little above it; it travels along the
+/// table with the ball (see `InstantReplay`).
+constexpr eng::Vec3 kReplayCameraAt{2.5f, 1.55f, 0.0f};
+constexpr eng::Vec3 kReplayCameraLooksAt{0.0f, InstantReplay::kSideLookHeight, 0.0f};
+constexpr float kReplayFieldOfView = 44.0f;
 constexpr eng::Vec2 kReplayButtonAt{-510, 356};
+/// Above the score board (10) and the match's other canvases.
+constexpr int kStatsCanvasOrder = 40;
 
 /// A plain fill is the white sprite in a colour.
 constexpr const char* kPlain = "Sprites/White";
@@ -57,14 +60,16 @@ MatchStatistics* createStatistics(eng::Scene& scene) {
     return stats;
 }
 
-void createStatsPage(eng::Transform& ui, MatchStatistics* stats, eng::Scene& scene) {
+void createStatsPage(MatchStatistics* stats, eng::Scene& scene) {
     using extras::pick;
-    eng::Image* page = image(ui, "StatsPage", {}, {1920, 1080}, kPlain, eng::Color::rgb8(12, 22, 44, 248));
+    // Its own canvas over the board, the result panels and the swipe bar.
+    eng::GameObject* canvas = eng::ui::createCanvas("StatsCanvas", kStatsCanvasOrder);
+    eng::Image* page = image(canvas->transform(), "StatsPage", {}, {1920, 1080}, kPlain, eng::Color::rgb8(12, 22, 44, 250));
     auto* behaviour = page->gameObject().addComponent<StatsPage>();
     behaviour->statistics = stats;
     eng::Transform& p = page->transform();
     words(p, "Title", {0, 460}, {900, 110}, 76, pick(extras::kStats));
-    eng::Button* back = button(p, "BttnBack", {780, 460}, {280, 96}, pick(extras::kBack), 40);
+    eng::Button* back = button(p, "BttnBack", {780, -470}, {280, 96}, pick(extras::kBack), 40);
     eng::GameObject* pageObject = &page->gameObject();
     back->onClick.addListener([pageObject] { pageObject->setActive(false); });
 
@@ -76,15 +81,15 @@ void createStatsPage(eng::Transform& ui, MatchStatistics* stats, eng::Scene& sce
     image(map->transform(), "CentreLine", {}, {StatsPage::kMapSize.x, 3}, kPlain, eng::Color::rgb8(230, 230, 230));
     image(map->transform(), "Net", {}, {8, StatsPage::kMapSize.y + 30}, kPlain, eng::Color::rgb8(240, 240, 240));
     for (int i = 0; i < StatsPage::kDots; ++i) {
-        eng::Image* dot = image(map->transform(), "Dot", {}, {18, 18}, "Sprites/GameBall_Filled", StatsPage::kPlayerColour);
+        eng::Image* dot = image(map->transform(), "Dot", {}, {18, 18}, "Sprites/Dot", StatsPage::kPlayerColour);
         dot->raycastTarget = false;
         dot->gameObject().setActive(false);
         behaviour->dots[static_cast<size_t>(i)] = dot;
     }
     const float legendY = -205;
-    image(p, "LegendYou", {-820, legendY}, {24, 24}, "Sprites/GameBall_Filled", StatsPage::kPlayerColour);
+    image(p, "LegendYou", {-820, legendY}, {24, 24}, "Sprites/Dot", StatsPage::kPlayerColour);
     words(p, "LegendYouText", {-610, legendY}, {380, 50}, 32, pick(extras::kYourShots), eng::TextAnchor::MiddleLeft);
-    image(p, "LegendCpu", {-380, legendY}, {24, 24}, "Sprites/GameBall_Filled", StatsPage::kOpponentColour);
+    image(p, "LegendCpu", {-380, legendY}, {24, 24}, "Sprites/Dot", StatsPage::kOpponentColour);
     words(p, "LegendCpuText", {-170, legendY}, {380, 50}, 32, pick(extras::kOpponentShots), eng::TextAnchor::MiddleLeft);
 
     // Rally lengths: one bar per stroke count on the base line, the last for 12 and more.
@@ -188,7 +193,7 @@ InstantReplay* createReplay(eng::Scene& scene, eng::Transform& ui) {
 void createMatchExtras(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     MatchStatistics* stats = extras::matchStatisticsOn() ? createStatistics(scene) : nullptr;
     InstantReplay* replay = extras::instantReplayOn() ? createReplay(scene, scoreCanvas.transform()) : nullptr;
-    if (stats) createStatsPage(scoreCanvas.transform(), stats, scene);
+    if (stats) createStatsPage(stats, scene);
     if (!stats && !replay) return;
     for (const char* tag : {tags::kMyScoreText, tags::kAIScoreText}) {
         eng::GameObject* display = scene.findWithTag(tag);

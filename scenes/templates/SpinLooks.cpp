@@ -16,6 +16,19 @@ eng::GameObject* createBallMark(eng::Scene& scene, eng::GameObject& ball) {
     return mark;
 }
 
-void createSpinLooks(eng::Scene& scene, eng::GameObject& ball) { ball.addComponent<SpinMark>()->mark = createBallMark(scene, ball); }
+void createSpinLooks(eng::Scene& scene, eng::GameObject& ball) {
+    auto* spin = ball.addComponent<SpinMark>();
+    spin->mark = createBallMark(scene, ball);
+    // The beads of the tinted trail: see-through balls, placed along the flight each frame.
+    for (auto& bead : spin->beads) {
+        eng::GameObject* go = scene.createGameObject("SpinBead", &ball.transform());
+        go->setLayer(ball.layer());
+        auto* mesh = go->addComponent<eng::MeshRenderer>();
+        mesh->setMesh(meshes::kBall);
+        mesh->setMaterial(eng::Material(eng::ShaderKind::Transparent, eng::Color::white()));
+        mesh->setEnabled(false);
+        bead = mesh;
+    }
+}
 
 }  // namespace scenes
