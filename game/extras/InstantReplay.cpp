@@ -54,7 +54,13 @@ void InstantReplay::update() {
         if (tapped || live) stopReplay();
         else advancePlayback();
     }
-    setButtonShown(available() && !playing_ && !live);
+    setButtonShown(available() && !playing_ && !live && !courtCovered());
+}
+
+bool InstantReplay::courtCovered() const {
+    for (const auto& screen : coveringScreens)
+        if (const eng::GameObject* go = screen.get(); go && go->activeInHierarchy()) return true;
+    return false;
 }
 
 void InstantReplay::lateUpdate() {

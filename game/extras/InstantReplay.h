@@ -4,6 +4,8 @@
 /// button (or the key P) plays its last seconds at half speed through the side camera, with
 /// stand-ins for the ball and the paddles, then hands back to the live camera. A tap skips it,
 /// and a new rally ball ends it: the match runs on its own clock and never waits for a replay.
+#include <array>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -43,6 +45,8 @@ public:
     /// The score board's button and the label shown while a replay plays (set-up).
     eng::Ref<eng::GameObject> replayButton;
     eng::Ref<eng::GameObject> replayLabel;
+    /// Screens over the court (the result panels): no button while one is up (set-up).
+    std::array<eng::Ref<eng::GameObject>, 2> coveringScreens;
 
     InstantReplay();
     void start() override;
@@ -71,6 +75,7 @@ private:
     void showFrame(const ReplayFrame& f);
     void followWithSideCamera(const ReplayFrame& f);
     void setButtonShown(bool shown);
+    bool courtCovered() const;
     static void setActive(eng::GameObject* go, bool on);
 
     ReplayBuffer buffer_;

@@ -185,6 +185,9 @@ InstantReplay* createReplay(eng::Scene& scene, eng::Transform& ui) {
     words(label->transform(), "Text", {}, {260, 64}, 40, pick(extras::kReplayLabel));
     label->gameObject().setActive(false);
     replay->replayLabel = &label->gameObject();
+    if (eng::GameObject* managerObject = scene.findWithTag(tags::kPlayOutManager))
+        if (auto* manager = managerObject->getComponent<Play_Out_Manager>())
+            replay->coveringScreens = {manager->_Panel_Victory, manager->_Panel_Lost};
     return replay;
 }
 

@@ -284,6 +284,7 @@ TEST_F(Extras, AWholeMatchWithEverythingOnTheStatisticsAddUpToTheScoreAndTheStat
                                    eng::GameObject::findWithTag(tags::kPlayOutManager)->getComponent<Play_Out_Manager>()->_Panel_Lost.get()})
         if (panel->activeInHierarchy()) open = panel->transform().find("BttnStats")->gameObject().getComponent<eng::Button>();
     ASSERT_NE(open, nullptr) << "a result panel with its Stats button is shown";
+    EXPECT_FALSE(replay()->replayButton->activeInHierarchy()) << "no replay button over the result panel";
     ASSERT_TRUE(open->press());
     step();
     StatsPage* page = engine->scene().findObjectOfType<StatsPage>();
