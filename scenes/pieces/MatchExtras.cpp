@@ -9,13 +9,14 @@
 #include "game/core/Names.h"
 #include "game/extras/ExtrasNames.h"
 #include "game/extras/ExtrasSettings.h"
-#include "game/extras/ExtrasTexts.h"
 #include "game/extras/InstantReplay.h"
 #include "game/extras/MatchStatistics.h"
 #include "game/extras/PointWatcher.h"
 #include "game/extras/StatsPage.h"
 #include "game/extras/TableBounceWatcher.h"
 #include "game/match/Play_Out_Manager.h"
+#include "game/ui/LocalisedText.h"
+#include "game/ui/MatchTexts.h"
 #include "scenes/AssetResources.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/RallyPieces.h"
@@ -43,6 +44,10 @@ eng::Text* words(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Ve
     eng::Text* t = text(parent, name, at, size, fontSize, std::move(s));
     t->alignment = align;
     t->raycastTarget = false;
+    // Longer translations shrink into the same box.
+    t->bestFit = true;
+    t->maxSize = fontSize;
+    t->minSize = fontSize / 2;
     return t;
 }
 
@@ -61,21 +66,21 @@ MatchStatistics* createStatistics(eng::Scene& scene) {
 }
 
 void createStatsPage(MatchStatistics* stats, eng::Scene& scene) {
-    using extras::pick;
+    using localised::pick;
     // Its own canvas over the board, the result panels and the swipe bar.
     eng::GameObject* canvas = eng::ui::createCanvas("StatsCanvas", kStatsCanvasOrder);
     eng::Image* page = image(canvas->transform(), "StatsPage", {}, {1920, 1080}, kPlain, eng::Color::rgb8(12, 22, 44, 250));
     auto* behaviour = page->gameObject().addComponent<StatsPage>();
     behaviour->statistics = stats;
     eng::Transform& p = page->transform();
-    words(p, "Title", {0, 460}, {900, 110}, 76, pick(extras::kStats));
-    eng::Button* back = button(p, "BttnBack", {780, -470}, {280, 96}, pick(extras::kBack), 40);
+    words(p, "Title", {0, 460}, {900, 110}, 76, pick(matchtexts::kStats));
+    eng::Button* back = button(p, "BttnBack", {780, -470}, {280, 96}, pick(matchtexts::kBack), 40);
     eng::GameObject* pageObject = &page->gameObject();
     back->onClick.addListener([pageObject] { pageObject->setActive(false); });
 
     // The landing map: the table from above with its lines, the player's end on the left.
     const eng::Vec2 mapAt{-450, 60};
-    words(p, "MapTitle", {mapAt.x, 330}, {840, 70}, 40, pick(extras::kLandingMap));
+    words(p, "MapTitle", {mapAt.x, 330}, {840, 70}, 40, pick(matchtexts::kLandingMap));
     image(p, "MapEdge", mapAt, StatsPage::kMapSize + eng::Vec2{16, 16}, kPlain, eng::Color::white());
     eng::Image* map = image(p, "Map", mapAt, StatsPage::kMapSize, kPlain, eng::Color::rgb8(24, 70, 140));
     image(map->transform(), "CentreLine", {}, {StatsPage::kMapSize.x, 3}, kPlain, eng::Color::rgb8(230, 230, 230));
@@ -88,13 +93,13 @@ void createStatsPage(MatchStatistics* stats, eng::Scene& scene) {
     }
     const float legendY = -205;
     image(p, "LegendYou", {-820, legendY}, {24, 24}, "Sprites/Dot", StatsPage::kPlayerColour);
-    words(p, "LegendYouText", {-610, legendY}, {380, 50}, 32, pick(extras::kYourShots), eng::TextAnchor::MiddleLeft);
+    words(p, "LegendYouText", {-610, legendY}, {380, 50}, 32, pick(matchtexts::kYourShots), eng::TextAnchor::MiddleLeft);
     image(p, "LegendCpu", {-380, legendY}, {24, 24}, "Sprites/Dot", StatsPage::kOpponentColour);
-    words(p, "LegendCpuText", {-170, legendY}, {380, 50}, 32, pick(extras::kOpponentShots), eng::TextAnchor::MiddleLeft);
+    words(p, "LegendCpuText", {-170, legendY}, {380, 50}, 32, pick(matchtexts::kOpponentShots), eng::TextAnchor::MiddleLeft);
 
     // Rally lengths: one bar per stroke count on the base line, the last for 12 and more.
     const eng::Vec2 baseAt{480, -130};
-    words(p, "ChartTitle", {baseAt.x, 330}, {760, 70}, 40, pick(extras::kRallyLengths));
+    words(p, "ChartTitle", {baseAt.x, 330}, {760, 70}, 40, pick(matchtexts::kRallyLengths));
     eng::Image* base = image(p, "ChartBase", baseAt, {780, 4}, kPlain, eng::Color::white());
     for (int i = 0; i < StatsPage::kBars; ++i) {
         const float x = (static_cast<float>(i) - 5.5f) * 62.0f;
@@ -105,14 +110,14 @@ void createStatsPage(MatchStatistics* stats, eng::Scene& scene) {
         const std::string label = i + 1 < StatsPage::kBars ? std::to_string(i + 1) : std::to_string(i + 1) + "+";
         words(base->transform(), "BarLabel", {x, -26}, {70, 40}, 28, label);
     }
-    words(p, "ChartAxis", {baseAt.x, -200}, {760, 50}, 30, pick(extras::kStrokesPerRally));
+    words(p, "ChartAxis", {baseAt.x, -200}, {760, 50}, 30, pick(matchtexts::kStrokesPerRally));
 
     // The figures: one row each, the player's and the opponent's column.
     const float headY = -258;
-    words(p, "HeadYou", {170, headY}, {200, 50}, 34, pick(extras::kYou));
-    words(p, "HeadCpu", {390, headY}, {200, 50}, 34, pick(extras::kOpponent));
-    const extras::Words* rows[StatsPage::kFigureRows] = {&extras::kWonOnOwnServe, &extras::kWonOnOtherServe, &extras::kStrokes,
-                                                         &extras::kLongestRally, &extras::kTopspins};
+    words(p, "HeadYou", {170, headY}, {200, 50}, 34, pick(matchtexts::kYou));
+    words(p, "HeadCpu", {390, headY}, {200, 50}, 34, pick(matchtexts::kCpu));
+    const LocalisedTexts* rows[StatsPage::kFigureRows] = {&matchtexts::kWonOnOwnServe, &matchtexts::kWonOnOtherServe, &matchtexts::kStrokes,
+                                                         &matchtexts::kLongestRally, &matchtexts::kTopspins};
     for (int r = 0; r < StatsPage::kFigureRows; ++r) {
         const float y = headY - 46.0f * static_cast<float>(r + 1);
         words(p, "FigureName", {-420, y}, {860, 46}, 32, pick(*rows[r]), eng::TextAnchor::MiddleLeft);
@@ -127,7 +132,7 @@ void createStatsPage(MatchStatistics* stats, eng::Scene& scene) {
     if (!manager) return;
     for (eng::GameObject* panel : {manager->_Panel_Victory.get(), manager->_Panel_Lost.get()}) {
         if (!panel) continue;
-        eng::Button* open = button(panel->transform(), "BttnStats", {0, -370}, {420, 110}, pick(extras::kStats), 40);
+        eng::Button* open = button(panel->transform(), "BttnStats", {0, -370}, {420, 110}, pick(matchtexts::kStats), 40);
         open->onClick.addListener([pageObject] { pageObject->setActive(true); });
     }
 }
@@ -141,7 +146,7 @@ eng::GameObject* standIn(eng::Scene& scene, const char* name, const std::string&
 }
 
 InstantReplay* createReplay(eng::Scene& scene, eng::Transform& ui) {
-    using extras::pick;
+    using localised::pick;
     eng::GameObject* go = createTagged(scene, "InstantReplay", extras::kInstantReplayTag, {});
     auto* replay = go->addComponent<InstantReplay>();
     eng::GameObject* mainCam = scene.findWithTag(tags::kMainCamera);
@@ -177,12 +182,12 @@ InstantReplay* createReplay(eng::Scene& scene, eng::Transform& ui) {
 
     // A small button beside the player's score and game balls (in the board's top band, which
     // keeps to the top edge on tall screens), and the label in its place while it plays.
-    eng::Button* b = button(ui, "BttnReplay", kReplayButtonAt, {220, 64}, pick(extras::kReplay), 32);
+    eng::Button* b = button(ui, "BttnReplay", kReplayButtonAt, {220, 64}, pick(matchtexts::kReplay), 32);
     b->onClick.addCall(replay, "playReplay");
     replay->replayButton = &b->gameObject();
     eng::Image* label = image(ui, "ReplayLabel", kReplayButtonAt, {260, 64}, "Sprites/Button_Red", eng::Color::white());
     label->raycastTarget = false;
-    words(label->transform(), "Text", {}, {260, 64}, 40, pick(extras::kReplayLabel));
+    words(label->transform(), "Text", {}, {260, 64}, 40, pick(matchtexts::kReplayLabel));
     label->gameObject().setActive(false);
     replay->replayLabel = &label->gameObject();
     if (eng::GameObject* managerObject = scene.findWithTag(tags::kPlayOutManager))
