@@ -10,6 +10,7 @@
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MenuPieces.h"
+#include "scenes/pieces/PracticeMenuPieces.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void buildStartMenu(eng::Scene& scene) {
     // the back key's home state and the consent placeholder. Call them here, e.g.
     //     createPracticeMenu(scene, menu);
     (void)menu;
+    buildLessonMenu(scene);
+    buildQuestPanel(scene);
     // ---- end of the menu parts of other modes ----------------------------------------------
 
     eng::ui::createEventSystem();
