@@ -281,7 +281,7 @@ TEST_F(MatchAudio, TheMixerOutputCarriesBounceHitsAndScoreWhenTheyHappen) {
     const long lead = (firstSound(file, file.size()) - firstSound(tap_->pcm, static_cast<size_t>(mixed) * 2)) / 2;
     ASSERT_GE(lead, 0);
     const long shared = std::min(mixed, static_cast<long>(file.size() / 2) - lead);
-    EXPECT_GE(shared, mixed - kRate / 10) << "the file lacks the end of the mix";
+    ASSERT_GE(shared, mixed - kRate / 10) << "the file lacks the end of the mix";
     EXPECT_TRUE(std::equal(tap_->pcm.begin(), tap_->pcm.begin() + shared * 2, file.begin() + lead * 2))
         << "the device got another stream than the mix";
     const std::vector<float> rec = toMono(tap_->pcm, static_cast<size_t>(mixed));
@@ -314,10 +314,11 @@ TEST_F(MatchAudio, TheMixerOutputCarriesBounceHitsAndScoreWhenTheyHappen) {
         const bool tailAlone = std::none_of(played.begin(), played.end(), [&](const Played& q) {
             return &q != &p && q.from < m.at + len && q.end() > m.at;
         });
-        if (!tailAlone) continue;
+        if (!tailAlone || m.at + len > mixed) continue;
         const std::vector<float> whole = attackOf(*p.clip, p.pitch, static_cast<size_t>(len));
-        const std::vector<float> tail(whole.begin() + len / 2, whole.begin() + len * 9 / 10);
-        const Match t = findAttack(rec, tail, m.at + len / 2, m.at + len / 2);
+        const long n = static_cast<long>(whole.size());
+        const std::vector<float> tail(whole.begin() + n / 2, whole.begin() + n * 9 / 10);
+        const Match t = findAttack(rec, tail, m.at + n / 2, m.at + n / 2);
         EXPECT_GT(t.score, 0.8) << p.clip->name() << " played at " << p.at << " s was cut before its end";
     }
     for (const char* clip : {kBounce, kHit, kOpponentHit, kScore})
