@@ -70,12 +70,14 @@ struct Played {
     // Mixer frames before and after the start call: the voice begins with the next buffer the
     // mixer mixes, so in this range.
     long from, to;
+    bool fromStart;  // else resumed part-way (its attack is not where it starts)
+    bool loop;
     long stoppedAt = kNever;  // mixer frame when the game cut it (not ended on its own)
     long length() const {
         return std::lround(static_cast<double>(clip->frames()) * kRate /
                            (clip->sampleRate() * std::max(0.05f, std::fabs(pitch))));
     }
-    long end() const { return std::min(stoppedAt, to + length()); }
+    long end() const { return loop ? stoppedAt : std::min(stoppedAt, to + length()); }
 };
 
 /// Passes every voice to the real mixer and notes where on the mixer's clock each started.
@@ -87,7 +89,8 @@ public:
         const long from = tap_.frames.load();
         const double at = now();
         real_->startVoice(id, clip, position, state);
-        if (position == 0.0) played.push_back({&clip, at, state.gain, state.pitch, id, from, tap_.frames.load()});
+        played.push_back(
+            {&clip, at, state.gain, state.pitch, id, from, tap_.frames.load(), position == 0.0, state.loop});
     }
     void updateVoice(VoiceId id, const VoiceState& state) override { real_->updateVoice(id, state); }
     void seekVoice(VoiceId id, double position) override { real_->seekVoice(id, position); }
@@ -296,7 +299,7 @@ TEST_F(MatchAudio, TheMixerOutputCarriesBounceHitsAndScoreWhenTheyHappen) {
         const bool alone = std::none_of(played.begin(), played.end(), [&](const Played& q) {
             return &q != &p && q.from < p.to + static_cast<long>(kAttack) && q.end() > p.from - kRate / 50;
         });
-        if (!alone || p.end() < p.to + static_cast<long>(kAttack)) continue;
+        if (!p.fromStart || !alone || p.end() < p.to + static_cast<long>(kAttack)) continue;
         const std::vector<float> attack = attackOf(*p.clip, p.pitch, kAttack);
         const Match m = findAttack(rec, attack, p.from - kRate / 20, p.to + kRate * 3 / 10);
         if (m.score < 0.8) {
@@ -328,7 +331,7 @@ TEST_F(MatchAudio, TheMixerOutputCarriesBounceHitsAndScoreWhenTheyHappen) {
     int quietChecked = 0;
     for (long f = 0; f + kRate / 10 <= mixed; f += kRate / 10) {
         const bool nearSound = std::any_of(played.begin(), played.end(), [&](const Played& p) {
-            return f + kRate / 10 > p.from - kRate / 20 && f < p.to + p.length() + kRate / 10;
+            return f + kRate / 10 > p.from - kRate / 20 && f < p.end() + kRate / 10;
         });
         if (nearSound) continue;
         float peak = 0;
