@@ -18,6 +18,7 @@
 #include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/MatchPresentation.h"
 #include "scenes/pieces/OpponentFigurePieces.h"
+#include "scenes/pieces/PausePieces.h"
 #include "scenes/pieces/RallyPieces.h"
 #include "scenes/pieces/ServicePieces.h"
 
@@ -38,6 +39,8 @@ void buildStandardMatch(eng::Scene& scene) {
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
     createMatchControls(scene, *board);
+    // Before the presentation, which lays out and words every canvas of the match.
+    createPauseMenu(scene);
     createMatchPresentation(scene);
     createMatchServices(scene);
     eng::ui::createEventSystem();
