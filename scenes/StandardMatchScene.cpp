@@ -10,12 +10,13 @@
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "scenes/SceneRegistration.h"
+#include "scenes/StandardMatchScene.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/RallyPieces.h"
 #include "scenes/pieces/ServicePieces.h"
 
-namespace {
+namespace scenes {
 
 void buildStandardMatch(eng::Scene& scene) {
     using namespace scenes::pieces;
@@ -34,6 +35,6 @@ void buildStandardMatch(eng::Scene& scene) {
     eng::ui::createEventSystem();
 }
 
-}  // namespace
+}  // namespace scenes
 
-TT_SCENE(scenes::kStandardMatch, buildStandardMatch);
+TT_SCENE(scenes::kStandardMatch, scenes::buildStandardMatch);
