@@ -4,6 +4,7 @@
 #   ./setup.sh test                   install + build + run every test (also under ASan/UBSan)
 #   ./setup.sh build                  install + build only
 #   ./setup.sh bench                  install + build + run the benchmarks
+#   ./setup.sh fuzz [SECONDS]         install + build + run each fuzz target SECONDS (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +14,7 @@ PACKAGES=(
   libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-core fonts-noto-cjk
+  clang libclang-rt-dev
 )
 
 install_packages() {
@@ -42,6 +44,28 @@ build() {  # build DIR [cmake options...]
   cmake --build "$dir" -j "$JOBS"
 }
 
+# The fuzz targets (clang + libFuzzer), each over its seed corpus and then fuzzing for SECONDS.
+# New inputs go to a scratch folder, never into the tree; a crash is saved to build-fuzz/crashes/
+# (add it to fuzz/corpus/<target>/ once fixed, so CI keeps checking it).
+fuzz() {  # fuzz SECONDS
+  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DTT_FUZZ=ON -DTT_BUILD_TESTS=OFF -DTT_BUILD_BENCH=OFF -DTT_BUILD_DESKTOP=OFF >/dev/null
+  cmake --build build-fuzz -j "$JOBS" --target fuzz_targets
+  mkdir -p build-fuzz/crashes
+  local corpus name scratch
+  for corpus in fuzz/corpus/*/; do
+    name=$(basename "$corpus")
+    scratch=$(mktemp -d)
+    echo "fuzz: $name for $1 s"
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
+      "build-fuzz/fuzz/fuzz_$name" "$scratch" "$corpus" -dict=fuzz/json.dict -max_total_time="$1" -timeout=10 \
+      -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$name-" -print_final_stats=1 2>"build-fuzz/$name.log" \
+      || { tail -40 "build-fuzz/$name.log" >&2; rm -rf "$scratch"; echo "fuzz: $name failed" >&2; exit 1; }
+    grep -E '^Done|stat::number_of_executed_units' "build-fuzz/$name.log" || true
+    rm -rf "$scratch"
+  done
+}
+
 cmd=${1:-play}
 [ $# -gt 0 ] && shift
 install_packages
@@ -60,10 +84,14 @@ case "$cmd" in
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS" -E 'Render'
     # The render tests drive the system's GL driver and X client libraries, which keep
     # allocations to exit; every other check stays on for them.
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS" -R 'Render' ;;
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --test-dir build-asan --output-on-failure -j "$JOBS" -R 'Render'
+    # Every reader of outside data over its seed corpus and a few seconds of fuzzing.
+    fuzz 3 ;;
+  fuzz)
+    fuzz "${1:-60}" ;;
   bench)
     build build -DTT_BUILD_BENCH=ON
     bash bench/run.sh build ;;
   *)
-    echo "usage: ./setup.sh play|test|build|bench" >&2; exit 2 ;;
+    echo "usage: ./setup.sh play|test|build|bench|fuzz [SECONDS]" >&2; exit 2 ;;
 esac

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +18,15 @@ namespace app {
 namespace {
 // Without any limit a headless run stops here, so a scene that never finishes cannot hang CI.
 constexpr double kSafetySeconds = 3600.0;
+
+// Only a file that was written whole counts: a full disk or /dev/full is a failed run.
+bool writeReport(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) std::fprintf(stderr, "tt-stadium: cannot write the report to \"%s\"\n", path.c_str());
+    return ok;
+}
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -119,12 +127,8 @@ int runHeadless(const RunOptions& o) {
         for (const auto& l : eng::Log::lines())
             if (l.level != eng::LogLevel::Info && lines.size() < 50) lines.push_back(l.text);
         r["warningLines"] = lines;
-        std::ofstream out(o.reportPath);
-        if (!out) {
-            std::fprintf(stderr, "tt-stadium: cannot write the report to \"%s\"\n", o.reportPath.c_str());
-            return 1;
-        }
-        out << r.dump(2) << "\n";
+        // A report that holds bytes that are not UTF-8 is still written, with them replaced.
+        if (!writeReport(o.reportPath, r.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) return 1;
     }
     if (bot) engine.input().removeSource(bot.get());
     return 0;

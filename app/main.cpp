@@ -10,7 +10,9 @@
 
 #include "app/Headless.h"
 #include "app/RunOptions.h"
+#include "app/StrictParse.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 
 namespace {
 
@@ -31,10 +33,16 @@ const char* kUsage =
     "  --max-fps N         window frame-rate cap (default 60, 0 uncapped)\n"
     "  --help              this text\n";
 
-bool parseNumber(const char* text, double& out) {
+// Upper ends of the numeric flags: far beyond any real run, small enough to stay exact.
+constexpr uint64_t kMaxFrames = 1'000'000'000;
+constexpr uint64_t kMaxFps = 1000;
+constexpr double kMaxSeconds = 1e7;
+constexpr int kMinSide = 64, kMaxSide = 16384;
+
+bool looksLikeNumber(const char* text) {
     char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end && *end == '\0' && end != text;
+    std::strtod(text, &end);
+    return end != text;
 }
 
 /// Returns 0 on success, 2 on a bad command line (with the reason printed).
@@ -46,35 +54,47 @@ int parse(int argc, char** argv, app::RunOptions& o, bool& help) {
                 std::fprintf(stderr, "tt-stadium: %s needs %s\n", a.c_str(), what);
                 return nullptr;
             }
-            return argv[++i];
-        };
-        auto number = [&](const char* what, double& out) {
-            const char* v = value(what);
-            if (!v) return false;
-            if (!parseNumber(v, out)) {
-                std::fprintf(stderr, "tt-stadium: %s expects %s, not \"%s\"\n", a.c_str(), what, v);
-                return false;
+            const char* v = argv[++i];
+            if (*v == '\0') {
+                std::fprintf(stderr, "tt-stadium: %s needs %s, not an empty text\n", a.c_str(), what);
+                return nullptr;
             }
-            return true;
+            return v;
         };
-        double n = 0;
+        auto refuse = [&](const char* expected, const char* v) {
+            std::fprintf(stderr, "tt-stadium: %s expects %s, not \"%s\"\n", a.c_str(), expected, v);
+            return false;
+        };
+        auto whole = [&](uint64_t max, const char* expected, uint64_t& out) {
+            const char* v = value("a whole number");
+            return v && (app::parseWhole(v, 0, max, out) || refuse(expected, v));
+        };
+        auto seconds = [&](double& out) {
+            const char* v = value("seconds");
+            return v && (app::parseReal(v, 0, kMaxSeconds, out) || refuse("seconds from 0 to 10000000", v));
+        };
+        uint64_t w = 0;
         if (a == "--help" || a == "-h") {
             help = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
-            if (i + 1 < argc && parseNumber(argv[i + 1], n)) {
-                o.autoplaySkill = static_cast<float>(std::clamp(n, 0.0, 1.0));
-                ++i;
+            if (i + 1 < argc && (argv[i + 1][0] != '-' || looksLikeNumber(argv[i + 1]))) {
+                const char* v = argv[++i];
+                double skill = 0;
+                if (!app::parseReal(v, 0.0, 1.0, skill)) {
+                    refuse("a skill from 0 to 1", v);
+                    return 2;
+                }
+                o.autoplaySkill = static_cast<float>(skill);
             }
         } else if (a == "--scene") {
             const char* v = value("a scene name");
             if (!v) return 2;
             o.scene = v;
         } else if (a == "--seed") {
-            if (!number("a whole number", n) || n < 0) return 2;
-            o.seed = static_cast<uint64_t>(n);
+            if (!whole(UINT64_MAX, "a whole number from 0 to 18446744073709551615", o.seed)) return 2;
         } else if (a == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return 2;
@@ -86,19 +106,15 @@ int parse(int argc, char** argv, app::RunOptions& o, bool& help) {
         } else if (a == "--size") {
             const char* v = value("WxH");
             if (!v) return 2;
-            int w = 0, h = 0;
-            if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
-                std::fprintf(stderr, "tt-stadium: --size expects WxH such as 1280x720, not \"%s\"\n", v);
+            if (!app::parseSize(v, kMinSide, kMaxSide, o.width, o.height)) {
+                refuse("WxH such as 1280x720, each side from 64 to 16384", v);
                 return 2;
             }
-            o.width = w;
-            o.height = h;
         } else if (a == "--seconds") {
-            if (!number("seconds", n) || n < 0) return 2;
-            o.seconds = n;
+            if (!seconds(o.seconds)) return 2;
         } else if (a == "--frames") {
-            if (!number("a frame count", n) || n < 0) return 2;
-            o.frames = static_cast<long>(n);
+            if (!whole(kMaxFrames, "a frame count from 0 to 1000000000", w)) return 2;
+            o.frames = static_cast<long>(w);
         } else if (a == "--report") {
             const char* v = value("a file");
             if (!v) return 2;
@@ -108,16 +124,37 @@ int parse(int argc, char** argv, app::RunOptions& o, bool& help) {
             if (!v) return 2;
             o.screenshotPath = v;
         } else if (a == "--at") {
-            if (!number("seconds", n) || n < 0) return 2;
-            o.screenshotAt = n;
+            if (!seconds(o.screenshotAt)) return 2;
         } else if (a == "--max-fps") {
-            if (!number("a frame rate", n) || n < 0) return 2;
-            o.maxFps = static_cast<int>(n);
+            if (!whole(kMaxFps, "a frame rate from 0 to 1000", w)) return 2;
+            o.maxFps = static_cast<int>(w);
         } else {
             std::fprintf(stderr, "tt-stadium: unknown option \"%s\" (see --help)\n", a.c_str());
             return 2;
         }
     }
+    return 0;
+}
+
+// One running game per data folder: a second one would save over the first one's progress.
+// It stops before writing anything; playing on unsaved would lose whatever the player earns.
+int claimDataFolder(const app::RunOptions& o) {
+    if (!o.dataDir.empty()) eng::Platform::setDataPath(o.dataDir);
+    std::string detail;
+    switch (eng::Platform::claimDataFolder(&detail)) {
+    case eng::Platform::Claim::Claimed:
+        return 0;
+    case eng::Platform::Claim::InUse:
+        std::fprintf(stderr,
+                     "tt-stadium: the data folder \"%s\" is in use by another running tt-stadium (%s); close that "
+                     "one first, or give this one another folder with --data-dir\n",
+                     eng::Log::escaped(eng::Platform::dataPath()).c_str(), detail.c_str());
+        return 3;
+    case eng::Platform::Claim::Failed:
+        break;
+    }
+    // Without a lock (a read-only folder) the saves fail and say so; playing still works.
+    eng::Log::warning("Data folder: ", detail, "; another running copy would not be noticed");
     return 0;
 }
 
@@ -131,6 +168,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (int rc = claimDataFolder(options); rc != 0) return rc;
     if (options.headless) {
         if (!options.screenshotPath.empty()) {
             std::fprintf(stderr, "tt-stadium: --screenshot needs the window (drop --headless; use Xvfb without a display)\n");

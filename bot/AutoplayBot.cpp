@@ -32,7 +32,26 @@ uint64_t splitmix(uint64_t& s) {
 }
 }  // namespace
 
-AutoplayBot::AutoplayBot(float skill, uint64_t seed) : skill_(std::clamp(skill, 0.0f, 1.0f)), rng_(seed * 7919 + 17) {}
+AutoplayBot::AutoplayBot(float skill, uint64_t seed)
+    : skill_(std::clamp(skill, 0.0f, 1.0f)), rng_(seed * 7919 + 17), profile_(SkillProfile::of(skill_)) {
+    // Where the finger rests: a good player waits in the middle behind the table, a beginner
+    // wherever he first put it (drawn once, anywhere over the lower part of the court).
+    const eng::Vec2 middle{0.55f, 0.3f}, anywhere{0.2f + 0.7f * uniform(), 0.14f + 0.4f * uniform()};
+    restSpot_ = middle + (anywhere - middle) * (1.0f - skill_);
+}
+
+SkillProfile SkillProfile::of(float skill) {
+    const float s = std::clamp(skill, 0.0f, 1.0f), weak = 1.0f - s;
+    SkillProfile p;
+    // A weak player often does not get to the ball at all, and when he does it is late and off.
+    p.reachChance = s <= 0.0f ? 0.0f : std::pow(s, 0.6f);
+    p.reactionSeconds = 0.05f + 0.5f * weak;
+    p.aimErrorX = 0.30f * weak;
+    p.aimErrorZ = 0.16f * weak;
+    p.fastSwipeChance = 0.35f + 0.5f * s;
+    p.aimedSwipeChance = 0.25f + 0.45f * s;
+    return p;
+}
 
 float AutoplayBot::uniform() { return static_cast<float>(static_cast<double>(splitmix(rng_) >> 11) / 9007199254740992.0); }
 
@@ -179,28 +198,26 @@ void AutoplayBot::playBall(eng::Input& in, eng::GameObject& ball, const eng::Cam
     if (!body) return;
     if (ball_.get() != &ball) {
         ball_ = &ball;
-        ballSeenAt_ = now_;
         swungThisApproach_ = false;
     }
     const eng::Vec3 p = ball.transform().position(), v = body->velocity();
-    const eng::Vec2 ready = {0.55f * w, 0.3f * h};
+    const eng::Vec2 ready = {restSpot_.x * w, restSpot_.y * h};
     if (v.z >= 0) {
-        // Going away: wait near the middle with the finger down, so the paddle stays live.
-        if (swungThisApproach_) {
-            swungThisApproach_ = false;
-            // A new approach gets a new error and a new swing.
-            float spread = 1.0f - skill_;
-            aimError_ = {gaussian() * 0.22f * spread, 0, gaussian() * 0.12f * spread};
-        }
+        // Going away: wait at the resting spot with the finger down, so the paddle stays live.
+        approachDrawn_ = false;
+        swungThisApproach_ = false;
         if (!down_) pressIfUp(in, ready);
         return;
     }
-    if (!swungThisApproach_ && path_.empty()) {
-        float spread = 1.0f - skill_;
-        aimError_ = {gaussian() * 0.22f * spread, 0, gaussian() * 0.12f * spread};
+    if (!approachDrawn_) {
+        // Each ball coming to the player: does he go for it, how late, how far off.
+        approachDrawn_ = true;
+        approachSeenAt_ = now_;
+        goesForIt_ = uniform() < profile_.reachChance;
+        aimError_ = {gaussian() * profile_.aimErrorX, 0, gaussian() * profile_.aimErrorZ};
     }
-    // Reaction time: a weaker player starts moving later.
-    if (now_ - ballSeenAt_ < 0.05 + 0.35 * (1.0f - skill_)) {
+    // A ball he does not go for: the finger stays down where it is.
+    if (!goesForIt_ || now_ - approachSeenAt_ < profile_.reactionSeconds) {
         if (!down_) pressIfUp(in, ready);
         return;
     }
@@ -230,9 +247,9 @@ void AutoplayBot::playBall(eng::Input& in, eng::GameObject& ball, const eng::Cam
         // Choose this contact's swipe: mostly up, sometimes angled, fast or slow.
         static const eng::Vec2 kDirections[] = {{0, 1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.42f, 0.91f}, {-0.42f, 0.91f}};
         int pick = static_cast<int>(uniform() * 5.0f) % 5;
-        if (uniform() < 0.5f) pick = 0;
+        if (uniform() < profile_.aimedSwipeChance) pick = 0;
         swingDir_ = kDirections[pick];
-        swingPixelsPerFrame_ = (uniform() < 0.7f ? 0.03f : 0.012f) * h;
+        swingPixelsPerFrame_ = (uniform() < profile_.fastSwipeChance ? 0.03f : 0.012f) * h;
     }
     float lead = std::clamp(framesLeft, -2.0f, static_cast<float>(kSwingFrames));
     eng::Vec2 at = eng::Vec2{onScreen.x, onScreen.y} - swingDir_ * (swingPixelsPerFrame_ * lead);

@@ -3,7 +3,9 @@
 /// the scene (the ball, the paddle holder, the camera, the buttons) to decide, then moves one
 /// finger: it puts the finger where the paddle must meet the ball, swipes through the contact,
 /// taps buttons, double-taps for the opponent's serve, swipes up to serve, and lifts between
-/// rallies. Skill 1 plays cleanly; lower skill reacts later and aims worse.
+/// rallies. Skill is a scale: at 1 it goes for every ball, at once and on target, and swipes
+/// well; as skill falls it goes for fewer balls, reacts later, misses the spot by more and
+/// swipes worse; at 0 the finger stays down at one spot and never follows the ball.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,17 @@ class GameObject;
 }  // namespace eng
 
 namespace bot {
+
+/// What a skill means for one ball coming to the player.
+struct SkillProfile {
+    float reachChance = 1;      ///< chance that the player goes for the ball at all
+    float reactionSeconds = 0;  ///< from the ball turning towards him to the first move
+    float aimErrorX = 0;        ///< spread (metres, one sigma) of where the paddle meets the path
+    float aimErrorZ = 0;
+    float fastSwipeChance = 1;  ///< a fast swipe rather than a slow push
+    float aimedSwipeChance = 1; ///< straight up the table rather than a random angle
+    static SkillProfile of(float skill);
+};
 
 struct BotStats {
     int swings = 0;
@@ -56,6 +69,8 @@ private:
 
     float skill_;
     uint64_t rng_;
+    SkillProfile profile_;
+    eng::Vec2 restSpot_;  ///< share of the screen's width and height
     BotStats stats_;
     bool down_ = false;
     eng::Vec2 finger_;
@@ -63,7 +78,9 @@ private:
 
     // The ball being played.
     eng::Ref<eng::GameObject> ball_;
-    double ballSeenAt_ = 0;
+    bool approachDrawn_ = false;
+    double approachSeenAt_ = 0;
+    bool goesForIt_ = true;
     eng::Vec3 aimError_;
     eng::Vec2 swingDir_{0, 1};
     float swingPixelsPerFrame_ = 20;

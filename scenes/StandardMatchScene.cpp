@@ -2,9 +2,10 @@
 //
 // Recipe: the stadium court and the match camera; the scene-kind marker (a career match); the
 // depth markers; the managers the rally finds by tag; the score board; aim points and serve
-// cubes; the player's paddle with its blocks and maneuver plane; the opponent with its return
+// cubes; the opponent with its return plane; the player's paddle with its blocks and maneuver
 // plane; the serve launchers; the match flow (manager, ready button, camera descent and zoom,
-// result panels, control modes, stroke labels); the ads manager and message board; one event system for the buttons.
+// result panels, control modes, stroke labels); the swipe bar, camera moves, pan buttons and
+// touch reminder; the ads manager and message board; one event system for the buttons.
 #include "engine/ui/Ui.h"
 #include "game/core/Ball_Checker_If_Null.h"
 #include "game/core/Names.h"
@@ -12,6 +13,7 @@
 #include "scenes/SceneRegistration.h"
 #include "scenes/StandardMatchScene.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/MatchControlsPieces.h"
 #include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/RallyPieces.h"
 #include "scenes/pieces/ServicePieces.h"
@@ -27,10 +29,11 @@ void buildStandardMatch(eng::Scene& scene) {
     createRallyManagers(scene);
     eng::GameObject* board = createScoreBoard(scene);
     createAimPointsAndServeCubes(scene);
+    createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
     createPlayerPaddle(scene);
-    createOpponent(scene);
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
+    createMatchControls(scene, *board);
     createMatchServices(scene);
     eng::ui::createEventSystem();
 }

@@ -39,11 +39,20 @@ bool save(const std::filesystem::path& file, const Image& image) { return writeF
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    const std::string arg = argc > 1 ? argv[1] : "";
+    const char* usage =
+        "usage: %s <folder>\n"
+        "Writes every sprite (PNG), sound (WAV) and model preview, with contact sheets, into <folder>.\n";
+    if (arg == "--help" || arg == "-h") {
+        std::printf(usage, argv[0]);
+        return 0;
+    }
+    // One folder and nothing else; an unknown option is not taken for a folder name.
+    if (argc != 2 || arg.empty() || arg[0] == '-') {
+        std::fprintf(stderr, usage, argv[0]);
         return 2;
     }
-    const std::filesystem::path root = argv[1];
+    const std::filesystem::path root = arg;
     std::filesystem::create_directories(root / "sprites");
     std::filesystem::create_directories(root / "sounds");
     std::filesystem::create_directories(root / "models");

@@ -40,6 +40,7 @@ inline constexpr const char* kSaving = "Saving";
 inline constexpr const char* kReminder = "Reminder";
 inline constexpr const char* kReminderText = "ReminderText";
 inline constexpr const char* kButtonTips = "ButtonTips";
+inline constexpr const char* kGameTextCanvas = "GameTextCanvas";
 inline constexpr const char* kBot = "Bot";
 inline constexpr const char* kBot2 = "Bot2";
 inline constexpr const char* kPracticeManager = "Practice_Manager";

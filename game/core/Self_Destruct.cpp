@@ -12,7 +12,12 @@ void Self_Destruct::awake() {
 }
 
 void Self_Destruct::onCollisionEnter(const eng::Collision& collision) {
-    if (!greenLight || !collision.gameObject || !collision.gameObject->compareTag(tags::kGround)) return;
+    if (!collision.gameObject || !collision.gameObject->compareTag(tags::kGround)) return;
+    endAsOnTheFloor();
+}
+
+void Self_Destruct::endAsOnTheFloor() {
+    if (!greenLight) return;
     if (ballrules::isMatchScene(What_Scene_Is_This::find())) {
         const int half = ballrules::ballHalf(gameObject());
         // The opponent's floor point gets the same flash, sound and camera centring as the

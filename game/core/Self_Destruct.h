@@ -15,4 +15,7 @@ public:
 
     void awake() override;
     void onCollisionEnter(const eng::Collision& collision) override;
+    /// The floor contact's ending: the point against the side over whose half the ball is, the
+    /// rally's end and the ball's removal (once, while `greenLight`).
+    void endAsOnTheFloor();
 };

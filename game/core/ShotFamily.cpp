@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "game/core/CourtFrame.h"
 #include "game/core/ShotSolver.h"
 #include "game/core/VecText.h"
 
@@ -37,6 +38,18 @@ void ShotFamily::enableGravity(eng::Rigidbody& own) const {
     (prefab ? *prefab : own).setUseGravity(true);
 }
 
+namespace {
+/// How a shot without a solution is logged. A ball that has already dropped below the table top
+/// cannot be played back over the net; the hit assists and the last-chance return still ask
+/// for it in ordinary play, so that is a note, not a warning of a set-up fault.
+auto noLaunch(const Vec3& from) {
+    return [below = from.y < court::kTableTopY](const auto&... parts) {
+        if (below) Log::info(parts...);
+        else Log::warning(parts...);
+    };
+}
+}  // namespace
+
 bool ShotFamily::launchAngled(GameObject* aim, float tanTheta, std::string_view op) {
     eng::Rigidbody* rb = ballBody(op);
     if (!rb || !aim) return false;
@@ -44,7 +57,7 @@ bool ShotFamily::launchAngled(GameObject* aim, float tanTheta, std::string_view 
     const Vec3 to = aim->transform().position();
     auto launch = ShotSolver::angled(from, to, eng::Physics::gravity().y, tanTheta);
     if (!launch) {
-        Log::warning(op, ": ", kNoLaunchLog, " (ball ", VecText{from}, ", aim ", VecText{to}, ", tan ", tanTheta, ')');
+        noLaunch(from)(op, ": ", kNoLaunchLog, " (ball ", VecText{from}, ", aim ", VecText{to}, ", tan ", tanTheta, ')');
         return false;
     }
     enableGravity(*rb);
@@ -64,7 +77,7 @@ bool ShotFamily::launchFlat(GameObject* aim, std::string_view op) {
     const Vec3 to = aim->transform().position();
     auto launch = ShotSolver::flat(from, to, transform().rotation());
     if (!launch) {
-        Log::warning(op, ": ", kNoLaunchLog, " (ball ", VecText{from}, ", aim ", VecText{to}, ", flat)");
+        noLaunch(from)(op, ": ", kNoLaunchLog, " (ball ", VecText{from}, ", aim ", VecText{to}, ", flat)");
         return false;
     }
     enableGravity(*rb);

@@ -254,7 +254,9 @@ void Play_Out_Manager::deuce(int my, int ai, int total) {
         }
     } else if (lead <= 1) {
         startPan(false);
-        setReadyButton(true);
+        // Only while the serve waits for it: up for the whole rally, the full-screen button
+        // would take a tap in play as the next game's ready press.
+        if (can_serve) setReadyButton(true);
         if (ready && can_serve) {
             setServiceText(kBlank);
             setReadyButton(false);
@@ -271,6 +273,8 @@ void Play_Out_Manager::deuce(int my, int ai, int total) {
 
 void Play_Out_Manager::gameWon(bool byPlayer) {
     if (each_game_win_text_allows) setServiceText(kCleared);
+    // A press counts for the next game only once this one has ended.
+    ready = false;
     if (can_update_match_score) {
         int& games = byPlayer ? My_match_score : AI_match_score;
         ++games;

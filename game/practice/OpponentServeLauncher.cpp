@@ -13,7 +13,7 @@ void OpponentServeLauncherBase::serve(const eng::Vec3& landing, PlaneOff planeOf
     else eng::Log::error(who, ": no LandingSpot set, serving onto the landing point anyway");
     if (planeOff == PlaneOff::ByCallOnTagged) planeOffByCall(who);
     else planeOffByMessage(who);
-    flags.apply(who);
+    flags.othersCleared().apply(who);
     eng::GameObject* reference = BatAIpos.get();
     if (!reference) {
         eng::Log::error(who, ": no BatAIpos set, launch skipped");

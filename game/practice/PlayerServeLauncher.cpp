@@ -34,7 +34,7 @@ void PlayerServeLauncher::planeOn(std::string_view who) {
 void PlayerServeLauncher::serveOnto(const eng::Vec3& landing, ServeFlags::Player serve, std::string_view who) {
     if (eng::GameObject* spot = LandingSpot.get()) spot->transform().setPosition(landing);
     else eng::Log::error(who, ": no LandingSpot set, serving onto the landing point anyway");
-    ServeFlags::forPlayer(serve).apply(who);
+    ServeFlags::forPlayer(serve).othersCleared().apply(who);
     if (eng::GameObject* reference = BatMePos.get())
         LaunchArc::throwFlat(gameObject(), reference->transform().position(), landing, PingPongPrefab, who);
     else

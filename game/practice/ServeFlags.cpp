@@ -54,6 +54,14 @@ ServeFlags ServeFlags::forPlayer(Player serve) {
     return f;
 }
 
+ServeFlags ServeFlags::othersCleared() const {
+    ServeFlags f = *this;
+    for (std::optional<bool>* flag : {&f.isAllowedToTrigger, &f.isAllowedToTriggerB, &f.isAllowedToTriggerIServA,
+                                      &f.isAllowedToTriggerIServB, &f.isAllowedToTriggerIServC})
+        if (!*flag) *flag = false;
+    return f;
+}
+
 void ServeFlags::apply(std::string_view who) const {
     applyOn<ServiceCubeAITrig, ServiceCubeAITrigIServ>(*this, tags::kServeTargetAIS, who);
     applyOn<ServiceCubeMeTrig, ServiceCubeMeTrigIServ>(*this, tags::kServeTargetMS, who);

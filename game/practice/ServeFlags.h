@@ -18,4 +18,7 @@ struct ServeFlags {
 
     /// Writes the flags; a missing cube object or behaviour is logged naming `who`.
     void apply(std::string_view who) const;
+    /// The same flags with every empty one switched off. A serve starts from these: the legs of
+    /// an earlier serve that nobody touched would otherwise still relaunch the new ball.
+    ServeFlags othersCleared() const;
 };

@@ -1,7 +1,6 @@
 #include "game/profile/SaveSystem.h"
 
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -13,33 +12,33 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-// A profile that could be neither read nor moved aside; saving over it would lose it unseen.
-std::string& blockedPath() {
+// A profile that could not be read, or neither read nor moved aside; saving over it would lose it.
+struct Blocked {
+    std::string path;
+    bool refusalLogged = false;
+};
+Blocked& blocked() {
+    static Blocked b;
+    return b;
+}
+void block(const std::string& path) {
+    if (blocked().path != path) blocked() = {path, false};
+}
+
+// Said once per file and run: every scene loads the profile again.
+std::string& reportedUnreadable() {
     static std::string path;
     return path;
 }
 
-std::string utcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
 // Moves an unusable profile out of the way; the next save then starts a fresh file.
 void moveAside(const std::string& path, const std::string& why) {
-    namespace fs = std::filesystem;
-    std::string base = path + SaveSystem::kAsideSuffix + utcStamp();
-    std::string aside = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-    fs::rename(path, aside, ec);
-    if (ec) {
-        blockedPath() = path;
-        eng::Log::error("Profile: \"", path, "\" is not a usable profile (", why, ") and could not be moved aside (",
-                        ec.message(), "); saving is refused so it is not overwritten");
+    std::string err;
+    std::string aside = eng::Platform::moveAside(path, SaveSystem::kAsideSuffix, &err);
+    if (aside.empty()) {
+        block(path);
+        eng::Log::error("Profile: \"", path, "\" is not a usable profile (", why, ") and could not be moved aside (", err,
+                        "); saving is refused so it is not overwritten");
         return;
     }
     eng::Log::error("Profile: \"", path, "\" is not a usable profile (", why, "); moved it to \"", aside,
@@ -100,10 +99,11 @@ std::optional<PlayerData> SaveSystem::decode(std::string_view bytes, std::string
     if (fields == doc.end() || !fields->is_object() || fields->size() != PlayerData::kFieldCount)
         return fail(why, "the profile does not hold its thirty fields");
 
+    // By name: a tool that rewrote the file with its keys sorted has not damaged it.
     PlayerData data;
-    auto it = fields->begin();
     for (const PlayerData::Field& f : PlayerData::fields()) {
-        if (it.key() != f.name) return fail(why, std::string("field \"") + f.name + "\" missing or out of order");
+        auto it = fields->find(f.name);
+        if (it == fields->end()) return fail(why, std::string("field \"") + f.name + "\" missing");
         const Json& v = it.value();
         if (f.isText()) {
             if (v.is_null()) data.*f.storedText = std::nullopt;
@@ -112,22 +112,29 @@ std::optional<PlayerData> SaveSystem::decode(std::string_view bytes, std::string
         } else if (!readInt(v, data.*f.storedInt)) {
             return fail(why, std::string("field \"") + f.name + "\" is not a 32-bit integer");
         }
-        ++it;
     }
     return data;
 }
 
 bool SaveSystem::SavePlayer(const Player& player) {
     const std::string file = path();
-    if (blockedPath() == file) {
+    if (blocked().path == file) {
         std::error_code ec;
-        if (std::filesystem::exists(file, ec)) {
-            eng::Log::error("Profile: not saved, \"", file, "\" holds an unreadable profile that could not be moved aside");
+        if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
+            if (!blocked().refusalLogged)
+                eng::Log::error("Profile: not saved, \"", file,
+                                "\" holds a profile that could not be used (said at load); it is kept as it is");
+            blocked().refusalLogged = true;
             return false;
         }
-        blockedPath().clear();
+        blocked() = {};
     }
-    if (!eng::Platform::writeFileAtomic(file, encode(PlayerData(player)))) {
+    const std::string bytes = encode(PlayerData(player));
+    if (bytes.size() > eng::Platform::kMaxDataFileBytes) {
+        eng::Log::error("Profile: not saved, the profile would exceed ", eng::Platform::kMaxDataFileBytes, " bytes");
+        return false;
+    }
+    if (!eng::Platform::writeFileAtomic(file, bytes)) {
         eng::Log::error("Profile: could not write \"", file, "\"; the previous profile is kept");
         return false;
     }
@@ -136,22 +143,32 @@ bool SaveSystem::SavePlayer(const Player& player) {
 
 std::optional<PlayerData> SaveSystem::LoadPlayer() {
     const std::string file = path();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
+    std::string bytes, why;
+    switch (eng::Platform::readDataFile(file, bytes, &why)) {
+    case eng::Platform::ReadStatus::Missing:
         eng::Log::info("Error. Save file not found in", file);
         return std::nullopt;
-    }
-    std::string bytes;
-    if (!eng::Platform::readFile(file, bytes)) {
-        moveAside(file, "cannot be read");
+    case eng::Platform::ReadStatus::Unreadable:
+        // Not damage: the file stays where it is, and nothing is saved over it.
+        block(file);
+        if (reportedUnreadable() != file)
+            eng::Log::error("Profile: cannot read \"", file, "\" (", why,
+                            "); playing on the starting profile, and nothing is saved over it until it can be read");
+        reportedUnreadable() = file;
         return std::nullopt;
+    case eng::Platform::ReadStatus::NotAFile:
+    case eng::Platform::ReadStatus::TooLarge:
+        moveAside(file, why);
+        return std::nullopt;
+    case eng::Platform::ReadStatus::Ok:
+        break;
     }
-    std::string why;
     std::optional<PlayerData> data = decode(bytes, &why);
     if (!data) {
         moveAside(file, why);
         return std::nullopt;
     }
-    if (blockedPath() == file) blockedPath().clear();
+    if (blocked().path == file) blocked() = {};
+    if (reportedUnreadable() == file) reportedUnreadable().clear();
     return data;
 }

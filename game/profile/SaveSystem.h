@@ -9,11 +9,13 @@ class Player;
 
 /// Reads and writes the profile file "player.qbz" in the data folder.
 ///
-/// The file is a small JSON document: a format marker, a version and the thirty fields in order;
+/// The file is a small JSON document: a format marker, a version and the thirty fields (written
+/// in table order, read by name);
 /// an absent text is `null`, the empty text `""`. A save replaces the file atomically (temporary
 /// file, then rename), so a crash leaves the old profile or the new one, never half of one.
-/// A file that cannot be read or is not a profile is moved aside (its name plus
-/// ".corrupt-<UTC time>") with a log line, so it is never overwritten unseen.
+/// A file that is not a profile (damaged, not a regular file, above the size limit) is moved
+/// aside under a unique name (its name plus ".corrupt-<UTC time>") with a log line; one that
+/// cannot be read (permissions) is left in place and not saved over while it cannot be read.
 class SaveSystem {
 public:
     static constexpr const char* kFileName = "player.qbz";
@@ -26,11 +28,12 @@ public:
     /// The data folder followed by "/player.qbz".
     static std::string path();
 
-    /// Saves the whole profile. False (logged) when the file could not be written, or when an
-    /// unreadable profile is still in the way because it could not be moved aside.
+    /// Saves the whole profile. False (logged) when the file could not be written, or when a
+    /// profile that could not be read (or not be moved aside) is still in the way.
     static bool SavePlayer(const Player& player);
     /// The stored profile, or none when the file is missing (logged as
-    /// "Error. Save file not found in<path>"), unreadable or not a profile (moved aside, logged).
+    /// "Error. Save file not found in<path>"), cannot be read (kept, logged once) or is not a
+    /// profile (moved aside, logged).
     static std::optional<PlayerData> LoadPlayer();
 
     /// The file's bytes for a profile.

@@ -25,15 +25,28 @@ void SweptHitDetection<Traits>::awake() {
 template <class Traits>
 int SweptHitDetection<Traits>::sweptBlock(float length) const {
     const uint32_t masks[5] = {layermaskRight, layermaskLeft, layermaskRightFront, layermaskLeftFront, layermaskFF};
-    eng::Ray ray{previousPos, movedDisplacement / length};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        eng::Ray ray{previousPos + blockShift_[static_cast<size_t>(i)], movedDisplacement / length};
         if (masks[i] && eng::Physics::raycast(ray, length, masks[i])) return i;
+    }
     return -1;
+}
+
+template <class Traits>
+void SweptHitDetection<Traits>::rememberBlocks() {
+    for (size_t i = 0; i < invisibleBlocks.size(); ++i) {
+        const eng::GameObject* go = invisibleBlocks[i].get();
+        const eng::Vec3 now = go ? go->transform().position() : eng::Vec3{};
+        blockShift_[i] = blocksSeen_ ? now - blockWas_[i] : eng::Vec3{};
+        blockWas_[i] = now;
+    }
+    blocksSeen_ = true;
 }
 
 template <class Traits>
 void SweptHitDetection<Traits>::update() {
     eng::Vec3 now = transform().position();
+    rememberBlocks();
     movedDisplacement = now - previousPos;
     movedDisplacementSquare = movedDisplacement.sqrMagnitude();
     minimumExtentSquare = minimumExtent * minimumExtent;

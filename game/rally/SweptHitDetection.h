@@ -37,8 +37,14 @@ public:
 
 private:
     /// The first block (in the order right, left, right-front, left-front, fore-front) whose mask
-    /// the sweep hits, or -1.
+    /// the sweep hits, or -1. The sweep meets each block where it stood last frame: blocks that
+    /// travel with the paddle have already moved on, so the ray is shifted by the block's own
+    /// movement instead (queries see the colliders where their objects are now).
     int sweptBlock(float length) const;
+    void rememberBlocks();
+    std::array<eng::Vec3, 5> blockShift_{};
+    std::array<eng::Vec3, 5> blockWas_{};
+    bool blocksSeen_ = false;
     void handleSweep(int block);
     void offBlockCollider(int block);
     eng::Routine offTrigger(int block);

@@ -46,6 +46,7 @@
 #include "game/ui/SceneChange.h"
 #include "game/ui/startuptimer.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
 
@@ -53,24 +54,6 @@ namespace {
 
 /// Layout units of the 1920x1080 reference.
 constexpr eng::Vec2 kReadyPromptAt{0, -160};
-
-eng::Image* image(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
-                  eng::Color color = eng::Color::white()) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* img = go->addComponent<eng::Image>();
-    img->sprite = eng::Resources::load<eng::Sprite>(sprite);
-    img->color = color;
-    return img;
-}
-
-eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* t = go->addComponent<eng::Text>();
-    t->fontSize = fontSize;
-    t->alignment = eng::TextAnchor::MiddleCenter;
-    t->setText(std::move(s));
-    return t;
-}
 
 eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
                     const char* sprite = "Sprites/Button_Green") {

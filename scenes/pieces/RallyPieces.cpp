@@ -52,6 +52,7 @@
 #include "game/practice/BallLaunchEmptyMeC.h"
 #include "game/practice/HitCountDisplay.h"
 #include "game/profile/Player.h"
+#include "game/rally/OffColliderAtFront.h"
 #include "game/rally/SecondaryCollisionDetection_WL.h"
 #include "game/rally/Thrid_Collision_Checker.h"
 #include "game/rally/Thrid_Collision_Checker_P.h"
@@ -127,7 +128,9 @@ eng::GameObject* createScoreBoard(eng::Scene& scene) {
     aiText->gameObject().setTag(tags::kAIScoreText);
     aiText->gameObject().addComponent<ScoringAI>()->_AIscoreText = aiText;
     for (eng::Image* p : {myPanel, aiPanel}) {
-        p->gameObject().addComponent<Scoring_Colour_Change>()->_Image = p;
+        auto* flash = p->gameObject().addComponent<Scoring_Colour_Change>();
+        flash->_Image = p;
+        flash->_Color_1 = p->color;  // the panel returns to its own colour after the flash
         p->gameObject().addComponent<Scoring_Sound>()->AS = soundSource(p->gameObject(), "Sounds/ScoreChime");
     }
 
@@ -149,8 +152,9 @@ void createAimPointsAndServeCubes(eng::Scene& scene) {
     createTagged(scene, "ServeTargetAISExt", tags::kServeTargetAISExt, {0, 0.7f, 3.4f});
     createTagged(scene, "ServeTargetMSExt", tags::kServeTargetMSExt, {0, 0.5f, -3.8f});
     // The serve cubes are the serve aim points too: their volume moves with the last serve aim,
-    // so it is where the serve lands. A shallow box over the table catches the falling ball
-    // just before it bounces.
+    // so it is where the serve lands. They are also the launchers' landing spots (see
+    // createServeLaunchers), so the launcher's throw lands in them as well. A shallow box over
+    // the table catches the falling ball just before it bounces.
     eng::GameObject* ais = createTagged(scene, "ServeTargetAIS", tags::kServeTargetAIS, {0.29f, 0.9f, 1.0f});
     triggerBox(*ais, {0.5f, 0.12f, 0.5f});
     ais->addComponent<ServiceCubeAITrig>();
@@ -163,7 +167,15 @@ void createAimPointsAndServeCubes(eng::Scene& scene) {
 
 eng::GameObject* createPlayerPaddle(eng::Scene& scene) {
     // The maneuver plane the finger's ray meets; its rally pose puts the paddle on y = 1.156.
-    ManeuverPlane::create(scene)->getComponent<ManeuverPlane>()->maneuverPlaneRA();
+    // Its near edge is the front line of the rally trigger (z = -1.5): the paddle cannot be
+    // pulled closer to the table than it may hit.
+    eng::GameObject* planeMe = ManeuverPlane::create(scene);
+    planeMe->getComponent<ManeuverPlane>()->maneuverPlaneRA();
+    if (auto* surface = planeMe->getComponent<eng::BoxCollider>()) {
+        const float front = OffColliderAtFront::kFrontLine - ManeuverPlane::kRallyPose.position.z;  // 0.93 ahead
+        const float depth = ManeuverPlane::kColliderSize.z;
+        surface->setCenter({0, surface->center().y, front - 0.5f * depth});
+    }
 
     eng::GameObject* holder = createTagged(scene, "Player_Bat_Holder", tags::kPlayerBatHolder, {0.1f, 1.156f, -2.2f});
     auto* input = holder->addComponent<InputControls4StadiumV>();
@@ -181,8 +193,18 @@ eng::GameObject* createPlayerPaddle(eng::Scene& scene) {
     bat->setLayer(rallylayers::kPaddle);
     bat->addComponent<eng::MeshRenderer>()->setMesh(meshes::paddle(1));
     eng::BoxCollider* batBox = triggerBox(*bat, {0.34f, 0.42f, 0.22f});
+    eng::GameObject* planeAI = scene.findWithTag(tags::kPlaneAI);
+    // The rally member the swipe bar's switches arm; it takes the returns.
     auto* rally = bat->addComponent<BatMe_Trigger_III_WL>();
     rally->BatMe = bat;
+    rally->PlaneAI = planeAI;
+    // The base rally member that the lost-ball rescue, the third-collision executor and the
+    // front line address. Its contact path fires only while layers 10 and 21 ignore each other,
+    // which (the paddle being on 21) also drops its contacts: it never doubles a return.
+    auto* base = bat->addComponent<BatMe_Trigger_III>();
+    base->BatMe = bat;
+    base->PlaneAI = planeAI;
+    bat->addComponent<OffColliderAtFront>()->BatMeTransform = &bat->transform();
     auto* lob = bat->addComponent<BatMe_Trigger_IV>();
     lob->isAllowedToTrigger = false;
     bat->addComponent<BatMe_Gen_Trigger>();
@@ -214,14 +236,23 @@ eng::GameObject* createPlayerPaddle(eng::Scene& scene) {
         rally->invisibleBlocks.emplace_back(triggerBox(*b, {0.3f, 0.42f, 0.2f}));
         auto* trigger = b->addComponent<BatMe_Trigger_III_WL>();
         trigger->BatMe = bat;
+        trigger->PlaneAI = planeAI;
         trigger->isAllowedToTrigger = false;  // armed by the swept test only
+        auto* blockBase = b->addComponent<BatMe_Trigger_III>();
+        blockBase->BatMe = bat;
+        blockBase->PlaneAI = planeAI;
+        blockBase->isAllowedToTrigger = false;
         soundSource(*b, "Sounds/PaddleHit");
         b->addComponent<BatMe_IB_Sound_WL>();
         swept->invisibleBlocks[i] = b;
         *masks[i] = 1u << blocks[i].layer;
     }
     // A return from any volume switches all blocks off for a moment.
-    for (auto& b : swept->invisibleBlocks) b->getComponent<BatMe_Trigger_III_WL>()->invisibleBlocks = rally->invisibleBlocks;
+    base->invisibleBlocks = rally->invisibleBlocks;
+    for (auto& b : swept->invisibleBlocks) {
+        b->getComponent<BatMe_Trigger_III_WL>()->invisibleBlocks = rally->invisibleBlocks;
+        b->getComponent<BatMe_Trigger_III>()->invisibleBlocks = rally->invisibleBlocks;
+    }
 
     // Court modes: the swipe bar calls these; front court (rallies) at the start.
     eng::GameObject* modes = scene.createGameObject("CourtModes");
@@ -249,7 +280,8 @@ void createOpponent(eng::Scene& scene) {
     // A solid wall: the return happens on the collision, before the ball could bounce off it.
     auto* wall = plane->addComponent<eng::BoxCollider>();
     wall->setSize({3.0f, 0.02f, 2.0f});
-    plane->addComponent<ManeuverPlaneforAI>();
+    // In its rally pose from the start, not only after the first return.
+    plane->addComponent<ManeuverPlaneforAI>()->maneuverPlaneAIRA();
     plane->addComponent<PlaneAI_Trigger_III>();
     plane->addComponent<PlaneAI_Trigger_IV>();
     plane->addComponent<OnPlaneAICol>();
@@ -264,7 +296,9 @@ void createServeLaunchers(eng::Scene& scene) {
     const eng::Prefab ball = makeBallPrefab();
     eng::GameObject* batAIRef = scene.createGameObject("BatAIpos");
     batAIRef->transform().setPosition({0.2f, 1.25f, 2.2f});
-    eng::GameObject* aiLanding = scene.createGameObject("LandingSpotAI");
+    // The landing spots are the serve cubes themselves: moved to the landing point before the
+    // throw, the cube is where the ball comes down.
+    eng::GameObject* aiLanding = scene.findWithTag(tags::kServeTargetAIS);
     eng::GameObject* opponent = scene.createGameObject(objects::kBallLaunchEmpty);
     opponent->transform().setPosition({0.2f, 1.25f, 2.2f});
     auto* a = opponent->addComponent<BallLaunchEmptyA>();
@@ -278,11 +312,13 @@ void createServeLaunchers(eng::Scene& scene) {
     // match manager calls either by name.
     b->setEnabled(false);
 
-    eng::GameObject* batMeRef = scene.createGameObject("BatMePos");
-    batMeRef->transform().setPosition({0.1f, 1.2f, -1.9f});
-    eng::GameObject* meLanding = scene.createGameObject("LandingSpotMe");
+    eng::GameObject* meLanding = scene.findWithTag(tags::kServeTargetMS);
     eng::GameObject* player = scene.createGameObject(objects::kBallLaunchEmptyMe);
-    player->transform().setPosition({0.1f, 1.2f, -1.9f});
+    player->transform().setPosition(BallLaunchEmptyMeC::kRightSide);
+    // The flat throw is measured from the reference: riding on the launcher (which moves to
+    // the serving side first), the throw's height and distance are the ball's own.
+    eng::GameObject* batMeRef = scene.createGameObject("BatMePos");
+    batMeRef->transform().setParent(&player->transform(), false);
     auto* me = player->addComponent<BallLaunchEmptyMeC>();
     me->PingPongPrefab = ball;
     me->LandingSpot = meLanding;

@@ -25,12 +25,14 @@ eng::GameObject* createScoreBoard(eng::Scene& scene);
 /// The rally aim points and the serve cubes that double as the serve aim points.
 void createAimPointsAndServeCubes(eng::Scene& scene);
 /// The player's paddle holder (tag "Player_Bat_Holder") with the paddle, the five invisible
-/// blocks, the maneuver plane and the court-mode switches; returns the holder.
+/// blocks, the maneuver plane and the court-mode switches; returns the holder. Call after
+/// `createOpponent`: the hit triggers hold its return plane.
 eng::GameObject* createPlayerPaddle(eng::Scene& scene);
 /// The opponent figure with its paddle (tag "BatAI") and the rally return plane (tag "PlaneAI").
 void createOpponent(eng::Scene& scene);
 /// The opponent's serve launchers A and B on "BallLaunchEmpty" and the player's on
-/// "BallLaunchEmptyMe".
+/// "BallLaunchEmptyMe". Call after `createAimPointsAndServeCubes`: the cubes are their landing
+/// spots.
 void createServeLaunchers(eng::Scene& scene);
 
 }  // namespace scenes::pieces

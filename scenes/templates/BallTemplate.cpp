@@ -24,6 +24,7 @@
 #include "game/core/PingPong_Direction.h"
 #include "game/core/PingPong_Location.h"
 #include "game/core/Pong_Sound_Opening.h"
+#include "game/core/DeadBallRule.h"
 #include "game/core/Self_Destruct.h"
 #include "game/core/Self_Destruct_For_L.h"
 #include "game/core/Sounds_On_Ball.h"
@@ -96,6 +97,7 @@ void createTrackingAndLifetime(eng::GameObject& ball, eng::AudioSource* sound, c
     ball.addComponent<BriskoBallSpins>()->MagnusConst = kBriskoMagnusConst;
     ball.addComponent<LustroBallSpins>()->MagnusConst = kLustroMagnusConst;
     ball.addComponent<Self_Destruct>();
+    ball.addComponent<DeadBallRule>();
     ball.addComponent<Self_Destruct_For_L>();
     ball.addComponent<Ball_Null_Notification>();
     auto* sounds = ball.addComponent<Sounds_On_Ball>();

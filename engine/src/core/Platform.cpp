@@ -1,6 +1,7 @@
 #include "engine/core/Platform.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +26,8 @@ struct PlatformState {
     std::string region;
     std::vector<std::string> opened;
     bool openUrlEnabled = false;
+    int lockFd = -1;
+    std::string lockedPath;
 };
 PlatformState& state() {
     static PlatformState s;
@@ -31,6 +36,51 @@ PlatformState& state() {
 std::string envOr(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
+}
+
+constexpr const char* kTempMarker = ".tmp-";
+
+std::string utcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// The rename is only durable once the folder entry itself is on disk.
+void syncFolder(const std::string& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A rename that never replaces an existing file; EEXIST when the target is taken.
+int renameNoReplace(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // File systems without RENAME_NOREPLACE: only the owner of the folder writes there.
+    struct stat st;
+    if (::lstat(to, &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
+// Temporary files of writers killed mid-save; only called while this process owns the folder.
+void removeStaleTemporaries(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        bool temporary = name.find(kTempMarker) != std::string::npos ||
+                         (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0);
+        std::error_code typeEc;
+        if (temporary && it->symlink_status(typeEc).type() == fs::file_type::regular) fs::remove(it->path(), typeEc);
+    }
 }
 }  // namespace
 
@@ -53,14 +103,17 @@ const std::string& Platform::dataPath() {
 void Platform::setDataPath(std::string path) { state().dataPath = std::move(path); }
 
 bool Platform::writeFileAtomic(const std::string& path, const std::string& bytes) {
+    const std::string dir = std::filesystem::path(path).parent_path().string();
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    // A unique name: two writers never rename each other's half-written file into place.
+    std::string tmp = path + kTempMarker + "XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ::close(fd);
             ::unlink(tmp.c_str());
@@ -74,6 +127,7 @@ bool Platform::writeFileAtomic(const std::string& path, const std::string& bytes
         ::unlink(tmp.c_str());
         return false;
     }
+    syncFolder(dir);
     return true;
 }
 
@@ -84,6 +138,116 @@ bool Platform::readFile(const std::string& path, std::string& out) {
     ss << in.rdbuf();
     out = ss.str();
     return !in.bad();
+}
+
+Platform::ReadStatus Platform::readDataFile(const std::string& path, std::string& out, std::string* why,
+                                            size_t maxBytes) {
+    auto fail = [&](ReadStatus status, std::string reason) {
+        if (why) *why = std::move(reason);
+        return status;
+    };
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return fail(ReadStatus::Missing, "no such file");
+        return fail(ReadStatus::Unreadable, std::strerror(errno));
+    }
+    // Checked before opening: opening a FIFO blocks and a device may have effects.
+    if (!S_ISREG(st.st_mode)) return fail(ReadStatus::NotAFile, "not a regular file");
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return fail(ReadStatus::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+    // Non-blocking in case the path was swapped for a FIFO since the check.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return fail(ReadStatus::Missing, "no such file");
+        return fail(ReadStatus::Unreadable, std::strerror(errno));
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(ReadStatus::NotAFile, "not a regular file");
+    }
+    std::string bytes;
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            return fail(ReadStatus::Unreadable, std::strerror(err));
+        }
+        if (n == 0) break;
+        // A file that grows while it is read is still held to the limit.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return fail(ReadStatus::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+        }
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    out = std::move(bytes);
+    return ReadStatus::Ok;
+}
+
+std::string Platform::moveAside(const std::string& path, std::string_view suffix, std::string* why) {
+    const std::string base = path + std::string(suffix) + utcStamp();
+    std::string aside = base;
+    for (int n = 2; n < 10000; ++n) {
+        if (renameNoReplace(path.c_str(), aside.c_str()) == 0) {
+            syncFolder(std::filesystem::path(path).parent_path().string());
+            return aside;
+        }
+        if (errno != EEXIST) break;
+        aside = base + "-" + std::to_string(n);
+    }
+    if (why) *why = std::strerror(errno);
+    return {};
+}
+
+Platform::Claim Platform::claimDataFolder(std::string* detail) {
+    auto& s = state();
+    const std::string dir = dataPath();
+    if (s.lockFd >= 0 && s.lockedPath == dir) return Claim::Claimed;
+    releaseDataFolder();
+    const std::string lockPath = dir + "/" + kLockFileName;
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        if (detail) *detail = std::string("cannot open \"") + lockPath + "\": " + std::strerror(errno);
+        return Claim::Failed;
+    }
+    // flock belongs to the open file: the system drops it when the process ends, however it ends.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        char pid[32] = {};
+        ssize_t n = ::pread(fd, pid, sizeof pid - 1, 0);
+        ::close(fd);
+        if (err != EWOULDBLOCK) {
+            if (detail) *detail = std::string("cannot lock \"") + lockPath + "\": " + std::strerror(err);
+            return Claim::Failed;
+        }
+        if (detail) {
+            std::string holder(pid, n > 0 ? static_cast<size_t>(n) : 0);
+            while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
+            *detail = holder.empty() ? "another process" : "process " + holder;
+        }
+        return Claim::InUse;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+        (void)written;  // the pid only makes the message of a second instance friendlier
+    }
+    s.lockFd = fd;
+    s.lockedPath = dir;
+    removeStaleTemporaries(dir);
+    return Claim::Claimed;
+}
+
+void Platform::releaseDataFolder() {
+    auto& s = state();
+    if (s.lockFd < 0) return;
+    ::close(s.lockFd);
+    s.lockFd = -1;
+    s.lockedPath.clear();
 }
 
 void Platform::openURL(const std::string& url) {

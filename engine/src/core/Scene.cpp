@@ -77,12 +77,17 @@ void Scene::indexTag(GameObject* go, const std::string& oldTag) {
     tagIndex_[go->tag()].push_back(go);
 }
 
+GameObject* Scene::missed(const char* kind, std::string_view what) const {
+    if (recordMisses_) missedLookups_.insert(std::string(kind) + ":" + std::string(what));
+    return nullptr;
+}
+
 GameObject* Scene::findWithTag(std::string_view tag) const {
     auto it = tagIndex_.find(tag);
-    if (it == tagIndex_.end()) return nullptr;
+    if (it == tagIndex_.end()) return missed("tag", tag);
     for (GameObject* go : it->second)
         if (go->activeInHierarchy()) return go;
-    return nullptr;
+    return missed("tag", tag);
 }
 
 void Scene::findGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
@@ -100,7 +105,7 @@ GameObject* Scene::find(std::string_view path, bool includeInactive) const {
         // A plain name: any object of the scene with that name.
         for (GameObject* go : objects_)
             if (go->name() == path && (includeInactive || go->activeInHierarchy()) && !go->isDestroyed()) return go;
-        return nullptr;
+        return missed("name", path);
     }
     std::string_view first = path.substr(0, slash), rest = path.substr(slash + 1);
     for (GameObject* r : roots_) {
@@ -108,7 +113,7 @@ GameObject* Scene::find(std::string_view path, bool includeInactive) const {
         Transform* t = r->transform().find(rest);
         if (t && (includeInactive || t->gameObject().activeInHierarchy())) return &t->gameObject();
     }
-    return nullptr;
+    return missed("path", path);
 }
 
 void Scene::componentAttached(Component* c) {

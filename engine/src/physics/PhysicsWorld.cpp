@@ -82,15 +82,16 @@ public:
         auto& self = static_cast<LayerDispatcher&>(d);
         auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        if (!self.layersCollide(a, b)) {
-            // An ignored pair must not keep last step's contacts, or the solver would still push.
-            if (pair.m_algorithm) {
-                btManifoldArray manifolds;
-                pair.m_algorithm->getAllContactManifolds(manifolds);
-                for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-            }
-            return;
+        const bool collide = self.layersCollide(a, b);
+        // An ignored pair must not keep last step's contacts, or the solver would still push.
+        // A trigger pair starts each step without them too: kept points only refresh their depth
+        // along the old normal, so a ball sliding out sideways would stay "inside" for ~0.25 m.
+        if (pair.m_algorithm && (!collide || !a->hasContactResponse() || !b->hasContactResponse())) {
+            btManifoldArray manifolds;
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
         }
+        if (!collide) return;
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
     }
 

@@ -44,10 +44,18 @@ std::string cachePath() { return Platform::dataPath() + "/" + RemoteConfig::kCac
 }  // namespace
 
 void RemoteConfig::loadCache_() {
-    std::string text;
-    if (!Platform::readFile(cachePath(), text)) return;
+    std::string text, error;
+    switch (Platform::readDataFile(cachePath(), text, &error)) {
+    case Platform::ReadStatus::Missing:
+        return;
+    case Platform::ReadStatus::Ok:
+        break;
+    default:
+        // A FIFO or a huge file would hang or swamp the start; the next fetch replaces it.
+        Log::warning("Remote configuration: the kept copy in the data folder cannot be read (", error, "); ignored");
+        return;
+    }
     Values cached;
-    std::string error;
     if (!parseReply(text, cached, error)) {
         Log::warning("Remote configuration: the kept copy in the data folder is unreadable (", error, "); ignored");
         return;

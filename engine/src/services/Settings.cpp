@@ -43,15 +43,17 @@ void load() {
     s.valid = true;
     s.doc = nlohmann::json::object();
     std::string path = Settings::filePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    std::string text, why;
+    switch (Platform::readDataFile(path, text, &why)) {
+    case Platform::ReadStatus::Missing:
         Log::info("Settings: no settings file; every setting is empty");
         return;
-    }
-    std::string text;
-    if (!Platform::readFile(path, text)) {
+    case Platform::ReadStatus::Ok:
+        break;
+    default:
+        // Never moved aside or rewritten: the settings file belongs to whoever installed the game.
         s.valid = false;
-        Log::error("Settings: could not read the settings file; using defaults");
+        Log::error("Settings: could not read the settings file (", why, "); using defaults");
         return;
     }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

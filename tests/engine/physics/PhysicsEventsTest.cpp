@@ -1,5 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng::test {
 
 namespace {
@@ -121,5 +124,49 @@ TEST_F(Events, IgnoredLayersStopPushingAndCollisionEvents) {
     EXPECT_EQ(counter(b).collisionExit, 1);
     EXPECT_LT(b->transform().position().y, -0.5f) << "fell through";
 }
+
+// Stay and exit follow the volumes, whichever way the ball leaves: like every contact event
+// they are read from the poses at the start of the step, so the exit comes in the step after
+// the parting (the ball then is at most two steps' travel out), and no stay after that.
+struct ExitCase {
+    const char* name;
+    Vec3 start, velocity;
+};
+
+class TriggerLeave : public PhysicsFixture, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(TriggerLeave, ExitOnTheStepTheVolumesPart) {
+    const ExitCase& ec = GetParam();
+    struct Tracker : Behaviour {
+        float lastStayGap = -1, exitGap = -1;
+        Vec3 half{0.25f, 0.06f, 0.25f};
+        float gap() const {
+            // How far the ball's surface is outside the box (negative: still overlapping).
+            Vec3 p = gameObject().transform().position();
+            Vec3 d{std::max(std::fabs(p.x) - half.x, 0.0f), std::max(std::fabs(p.y) - half.y, 0.0f),
+                   std::max(std::fabs(p.z) - half.z, 0.0f)};
+            return d.magnitude() - kBallRadius;
+        }
+        void onTriggerStay(Collider&) override { lastStayGap = gap(); }
+        void onTriggerExit(Collider&) override { exitGap = gap(); }
+    };
+    box("Cube", {0, 0, 0}, {0.5f, 0.12f, 0.5f}, true);
+    GameObject* b = ball(ec.start, ec.velocity, false);
+    auto* t = b->addComponent<Tracker>();
+    runSeconds(1.5);
+    ASSERT_EQ(counter(b).triggerEnter, 1) << ec.name;
+    ASSERT_EQ(counter(b).triggerExit, 1) << ec.name;
+    const float step = ec.velocity.magnitude() * Time::kFixedStep;
+    EXPECT_LE(t->lastStayGap, step + 0.001f) << ec.name << ": a stay after the ball had left";
+    EXPECT_GT(t->exitGap, 0.0f) << ec.name;
+    EXPECT_LE(t->exitGap, 2 * step + 0.001f) << ec.name << ": exit late by " << t->exitGap - 2 * step << " m";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TriggerLeave,
+                         ::testing::Values(ExitCase{"sideways", {-0.2f, 0, 0}, {1.5f, 0, 0}},
+                                           ExitCase{"along", {0, 0, -0.2f}, {0, 0, 2.0f}},
+                                           ExitCase{"up", {0, 0, 0}, {0, 1.0f, 0}},
+                                           ExitCase{"diagonal", {-0.1f, 0.02f, -0.1f}, {1.2f, 0.3f, 0.9f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace eng::test

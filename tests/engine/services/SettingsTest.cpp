@@ -1,4 +1,11 @@
+#include <sys/stat.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "ServicesTest.h"
+#include "engine/core/Platform.h"
 
 using namespace eng;
 
@@ -61,4 +68,31 @@ TEST_F(SettingsFile, EnvironmentOverrideNamesAFolderOrTheFile) {
     EXPECT_EQ(Settings::filePath(), configDir + "/settings.json");
     EXPECT_EQ(Settings::getString(Settings::kSupportEmail), "");
     ::unsetenv("TT_STADIUM_CONFIG");
+}
+
+// The settings file is the installer's: one that is a FIFO, a device or too large is not read
+// (and never hangs the start), and it is left exactly where it is.
+TEST_F(SettingsFile, ASettingsFileThatIsNoRegularFileOrTooLargeGivesDefaultsAndStays) {
+    namespace fs = std::filesystem;
+    const std::string file = configDir + "/settings.json";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"larger than any settings", [&] {
+             std::ofstream(file) << R"({"serverTimeUrl": "http://127.0.0.1:1/time"})";
+             fs::resize_file(file, Platform::kMaxDataFileBytes + 1);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(file);
+        make();
+        Log::clear();
+        Settings::reload();
+        EXPECT_FALSE(Settings::fileIsValid());
+        EXPECT_EQ(Settings::getString(Settings::kServerTimeUrl), "");
+        EXPECT_EQ(Log::count("Settings: could not read the settings file"), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+    }
+    fs::remove(file);
 }

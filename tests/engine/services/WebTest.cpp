@@ -1,6 +1,11 @@
 #include <httplib.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <thread>
 
 #include "ServicesTest.h"
@@ -210,4 +215,27 @@ TEST_F(Web, RemoteConfigWithoutAUrlUsesTheSettingsTableOnTheNextFrame) {
     engine->runFrames(2);
     EXPECT_EQ(boardEvents, 1);
     EXPECT_EQ(otherEvents, 2);
+}
+
+// The kept copy lives in the data folder like the profile: a FIFO or an endless device there
+// must not hang the start.
+TEST_F(Web, AKeptRemoteConfigThatIsNoRegularFileIsIgnoredWithoutHanging) {
+    namespace fs = std::filesystem;
+    const std::string kept = Platform::dataPath() + "/" + RemoteConfig::kCacheFile;
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(kept.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", kept); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        engine.reset();
+        fs::remove(kept);
+        make();
+        EngineConfig cfg;
+        cfg.dataDir = dataDir;
+        engine = std::make_unique<Engine>(cfg);
+        Log::clear();
+        EXPECT_EQ(RemoteConfig::get().getString("LED_MSG", "none"), "none");
+        EXPECT_EQ(Log::count("the kept copy in the data folder cannot be read (not a regular file)"), 1);
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/PingPong_Behaviour_TSM.h"
 #include "game/core/PingPong_Location.h"
+#include "game/core/DeadBallRule.h"
 #include "game/core/Self_Destruct.h"
 #include "game/core/Self_Destruct_For_L.h"
 #include "game/opponent/BatFollowsBall.h"
@@ -111,6 +112,42 @@ TEST_F(BallLifetime, BallFallingOntoTheFloorEndsTheRally) {
     EXPECT_FALSE(alive);
     EXPECT_EQ(points(myScore, messages::kAddToMyScore), 1);
     EXPECT_EQ(points(aiScore, messages::kAddToAIScore), 0);
+}
+
+// A ball that stops travelling over the table (here bouncing in place on the player's end)
+// ends the rally as a floor contact there after two seconds; one still moving does not.
+TEST_F(BallLifetime, ABallStillOverTheTableEndsTheRallyAfterTwoSeconds) {
+    struct Case {
+        const char* what;
+        eng::Vec3 velocity;
+        float z;
+        int myPoints, aiPoints;
+    } cases[] = {
+        {"bouncing in place on the player's end", {0, 0.8f, 0}, -1.3f, 0, 1},
+        {"creeping on the opponent's half", {0.05f, 0, 0.05f}, 0.9f, 1, 0},
+        {"travelling", {0, 0, 0.5f}, -1.0f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadWithProfile(kCareer, 0);
+        eng::GameObject* ball = lifetimeBall({0.2f, 1.0f, c.z});
+        ball->addComponent<DeadBallRule>();
+        auto* body = ball->getComponent<eng::Rigidbody>();
+        body->setUseGravity(false);
+        eng::Ref<eng::GameObject> alive = ball;
+        for (int i = 0; i < 100 && alive; ++i) {  // 1.67 s
+            body->setVelocity(c.velocity);
+            engine->frame();
+        }
+        EXPECT_TRUE(alive) << "not before two seconds";
+        for (int i = 0; i < 40 && alive; ++i) {
+            body->setVelocity(c.velocity);
+            engine->frame();
+        }
+        EXPECT_EQ(!alive, c.myPoints + c.aiPoints > 0);
+        EXPECT_EQ(points(myScore, messages::kAddToMyScore), c.myPoints);
+        EXPECT_EQ(points(aiScore, messages::kAddToAIScore), c.aiPoints);
+    }
 }
 
 /// What a ball leaving the view leads to.

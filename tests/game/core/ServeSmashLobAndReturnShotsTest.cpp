@@ -271,6 +271,27 @@ TEST_F(LaunchWithoutSolution, KeepsTheVelocityAndLogsOneLine) {
     expectKeptWithOneLine("flat, H = 0");
 }
 
+// Asked for from under the table (an assist or the last-chance return of a ball that has
+// dropped past the end), a shot over the net cannot exist: a note, not a warning.
+TEST_F(LaunchWithoutSolution, ABallBelowTheTableIsANoteNotAWarning) {
+    auto* rs = ball->addComponent<PingPong_Behaviour_RS>();
+    rs->LaunchAngle = 10.0f;
+    targetAIS->transform().setPosition({0.3f, 0.9f, 0.7f});
+    struct Case {
+        float ballY;
+        bool warning;
+    } cases[] = {{0.3f, false}, {0.87f, false}, {1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ballY);
+        arm();
+        ball->transform().setPosition({0.5f, c.ballY, -1.45f});
+        targetAIS->transform().setPosition({0.3f, c.ballY + 1.0f, 0.7f});  // above the launch line
+        rs->LaunchToAIS();
+        expectKeptWithOneLine("no solution");
+        EXPECT_EQ(eng::Log::warningCount() > 0, c.warning);
+    }
+}
+
 TEST_F(LaunchWithoutSolution, ZeroAngleSendsTheBallOffHorizontallyWhenTheAimIsBelow) {
     auto* rs = ball->addComponent<PingPong_Behaviour_RS>();
     ball->transform().setPosition({0, 1.2f, -1.8f});

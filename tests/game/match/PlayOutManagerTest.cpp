@@ -54,6 +54,34 @@ TEST_F(MatchFixture, ServeRotationFromLoveAllThroughDeuce) {
     }
 }
 
+// In an odd deuce game the ready button is up only until the player has readied his serve: a
+// tap in the rally that follows must not count as the next game's ready press.
+TEST_F(MatchFixture, ATapInADeuceRallyIsNotTheNextGamesReadyPress) {
+    build();
+    setScores(0, 0);
+    press();
+    runSeconds(2.5);  // the first game's opening serve
+    setScores(11, 10);
+    runSeconds(1.0);
+    ASSERT_TRUE(readyButton->isInteractable());
+    press();
+    ASSERT_TRUE(armed());
+    disarm();
+    // The rally: the player taps the screen while playing.
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_FALSE(readyButton->isInteractable()) << "frame " << i << " of the rally";
+        readyButton->press();
+        engine->frame();
+    }
+    const int before = serves();
+    setScores(12, 10);
+    runSeconds(3.5);
+    ASSERT_EQ(my->myscore, 0) << "the next game has begun";
+    runSeconds(3.0);
+    EXPECT_EQ(serves(), before) << "the next game waits for its own ready press";
+    EXPECT_TRUE(readyButton->isInteractable()) << "and prompts for it";
+}
+
 TEST_F(MatchFixture, AGameEndsAtElevenWithALeadOfTwo) {
     struct Case {
         int my, ai;

@@ -101,8 +101,9 @@ TEST_F(PlayerServe, SwipeServesOnceArmedOntoItsSpot) {
         EXPECT_EQ(planeProbe->onCount, 1);
         const Vec3 landing = c.launcherB ? Vec3{-0.47f, 0.89f, -0.77f} : Vec3{-0.09f, 0.89f, -0.77f};
         EXPECT_TRUE(near(l->LandingSpot->transform().position(), landing));
-        if (c.launcherB) expectFlags(false, true, true);
-        else expectFlags(true, true, true);
+        // All flags started set: only the serve's own placement survives the clean start.
+        if (c.launcherB) expectFlags(false, true, false);
+        else expectFlags(true, false, false);
         engine->frame();
         EXPECT_EQ(ballCount(), 1) << "one serve per arming";
         expectFlatServeOnto(k, landing);

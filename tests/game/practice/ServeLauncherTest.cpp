@@ -185,12 +185,11 @@ TEST_F(OpponentServe, ReadyingSetsTheFlagsAndServesOntoTheOpponentsHalf) {
         int kind;
         Vec3 landing;
         bool trig, trigB;
-        bool iservAAfter;  // starts true
         bool byMessage;
     } cases[] = {
-        {0, {0.29f, 0.85f, 1.164f}, true, false, true, true},
-        {1, {0.29f, 0.85f, 1.164f}, true, false, false, false},
-        {2, {0.5f, 0.89f, 0.67f}, false, true, true, true},
+        {0, {0.29f, 0.85f, 1.164f}, true, false, true},
+        {1, {0.29f, 0.85f, 1.164f}, true, false, false},
+        {2, {0.5f, 0.89f, 0.67f}, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -221,9 +220,15 @@ TEST_F(OpponentServe, ReadyingSetsTheFlagsAndServesOntoTheOpponentsHalf) {
         EXPECT_EQ(cubeMe->isAllowedToTrigger, c.trig);
         EXPECT_EQ(cubeAI->isAllowedToTriggerB, c.trigB);
         EXPECT_EQ(cubeMe->isAllowedToTriggerB, c.trigB);
-        EXPECT_EQ(cubeAIServ->isAllowedToTriggerIServA, c.iservAAfter);
-        EXPECT_EQ(cubeMeServ->isAllowedToTriggerIServA, c.iservAAfter);
-        EXPECT_TRUE(cubeAIServ->isAllowedToTriggerIServB) << "never touched by the opponent's serve";
+        // A serve starts from clean legs: the placements of an untouched player's serve are
+        // off, or the opponent's ball would be relaunched along the player's leg.
+        auto expectClean = [](const auto& cube) {
+            EXPECT_FALSE(cube.isAllowedToTriggerIServA);
+            EXPECT_FALSE(cube.isAllowedToTriggerIServB);
+            EXPECT_FALSE(cube.isAllowedToTriggerIServC);
+        };
+        expectClean(*cubeAIServ);
+        expectClean(*cubeMeServ);
         EXPECT_FALSE(planeBox->enabled()) << "return plane off";
         EXPECT_EQ(planeProbe->offCount, c.byMessage ? 1 : 0);
         eng::GameObject* ball = newestBall();

@@ -1,12 +1,18 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ProfileTestEngine.h"
+#include "tests/support/Unprivileged.h"
 #include "engine/core/Platform.h"
 #include "game/profile/PlayerData.h"
 
@@ -109,6 +115,28 @@ TEST_F(ProfileFile, SaveThenLoadInTheNextSceneReproducesEveryField) {
     EXPECT_TRUE(asideFiles(dataDir).empty());
 }
 
+TEST_F(ProfileFile, KeysInAnyOrderAreReadByName) {
+    // A JSON tool may sort the keys or pretty-print the file; the profile is still the player's.
+    Player* first = createProfileHolder();
+    fillDistinct(*first);
+    const PlayerData saved(*first);
+    const auto doc = nlohmann::ordered_json::parse(SaveSystem::encode(saved));
+    nlohmann::json sorted = doc;  // std::map keys: alphabetical
+    nlohmann::ordered_json reversed = nlohmann::ordered_json::object();
+    const auto& fields = doc["fields"];
+    nlohmann::ordered_json reversedFields = nlohmann::ordered_json::object();
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) reversedFields[it.key()] = *it;
+    reversed["fields"] = reversedFields;
+    reversed["version"] = doc["version"];
+    reversed["format"] = doc["format"];
+    for (const std::string& bytes : {sorted.dump(4), reversed.dump()}) {
+        writeRaw(profilePath(), bytes);
+        const PlayerData loaded(*nextScene());
+        EXPECT_EQ(loaded, saved);
+        EXPECT_TRUE(asideFiles(dataDir).empty());
+    }
+}
+
 TEST_F(ProfileFile, ChangeSavesAndReloadsSoTheNextSceneSeesIt) {
     Player* p = createProfileHolder();
     ASSERT_TRUE(p->change([](Player& pl) {
@@ -205,4 +233,64 @@ TEST_F(ProfileFile, FailedSaveIsReportedAndKeepsTheLiveEdit) {
     EXPECT_FALSE(p->change([](Player& pl) { pl.Money = 99; }));
     EXPECT_EQ(p->Money, 99);
     EXPECT_TRUE(eng::Log::contains("Profile: could not write"));
+}
+
+TEST_F(ProfileFile, APermissionDeniedProfileIsNotDamageAndIsNeverSavedOver) {
+    Player* p = createProfileHolder();
+    p->Money = 4200;
+    p->LessonsUnlocked = 6;
+    ASSERT_TRUE(p->SavedPlayer());
+    const std::string saved = readRaw(profilePath());
+    fs::permissions(profilePath(), fs::perms::none);
+    {
+        WithoutFileOverride asAPlayer;
+        if (!WithoutFileOverride::cannotRead(profilePath())) GTEST_SKIP() << "this environment reads mode-000 files";
+        eng::Log::clear();
+        Player* blind = nextScene();
+        EXPECT_TRUE(hasSetUpValues(*blind));
+        blind->Money += 50;  // a reward earned while the file cannot be read
+        EXPECT_FALSE(blind->SavedPlayer());
+        EXPECT_FALSE(nextScene()->change([](Player& pl) { pl.Cookies = 3; }));
+        EXPECT_EQ(eng::Log::count("Profile: cannot read \"" + profilePath() + "\" (Permission denied)"), 1);
+        EXPECT_EQ(eng::Log::count("Profile: not saved"), 1);
+        EXPECT_TRUE(asideFiles(dataDir).empty());
+    }
+    fs::permissions(profilePath(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readRaw(profilePath()), saved);
+    Player* back = nextScene();  // readable again: the real profile, and saving works
+    EXPECT_EQ(back->Money, 4200);
+    EXPECT_EQ(back->LessonsUnlocked, 6);
+    EXPECT_TRUE(back->change([](Player& pl) { pl.Money += 1; }));
+    EXPECT_EQ(nextScene()->Money, 4201);
+}
+
+TEST_F(ProfileFile, AProfileThatIsNoRegularFileOrTooLargeIsMovedAsideWithoutHanging) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a 100 MB text field", [](const std::string& p) {
+             std::ofstream(p) << "{\"format\": \"tt-stadium-profile\", \"L1\": \"";
+             fs::resize_file(p, 100u << 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(dataDir);
+        for (const fs::path& old : asideFiles(dataDir)) fs::remove(old);
+        c.make(profilePath());
+        eng::Log::clear();
+        Player* p = nextScene();
+        EXPECT_TRUE(hasSetUpValues(*p));
+        std::vector<fs::path> aside = asideFiles(dataDir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(eng::Log::contains("moved it to \"" + aside[0].string() + "\""));
+        p->Money = 8;
+        ASSERT_TRUE(p->SavedPlayer());
+        EXPECT_EQ(nextScene()->Money, 8);
+        fs::remove(profilePath());
+    }
 }

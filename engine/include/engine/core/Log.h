@@ -19,7 +19,11 @@ public:
     template <class... A> static void info(const A&... a) { write(LogLevel::Info, concat(a...)); }
     template <class... A> static void warning(const A&... a) { write(LogLevel::Warning, concat(a...)); }
     template <class... A> static void error(const A&... a) { write(LogLevel::Error, concat(a...)); }
+    /// Keeps the line as valid UTF-8: bytes that are not (and control characters other than tab)
+    /// become "\\xNN", so a path or a damaged file quoted in a line cannot break a report.
     static void write(LogLevel level, std::string text);
+    /// `text` with such bytes escaped as `write` does.
+    static std::string escaped(std::string_view text);
 
     /// Lines kept in memory (the most recent `kKeep`), for tests and the runner's report.
     static const std::vector<LogLine>& lines();

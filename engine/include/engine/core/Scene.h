@@ -4,6 +4,7 @@
 /// and applied at safe points, so hooks may create and destroy freely.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,6 +51,10 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     void findGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     const std::vector<GameObject*>& rootObjects() const { return roots_; }
+    /// Lookups by tag, name or path that found nothing, kept while recording ("tag:X",
+    /// "name:X"): the whole-scene check compares them with the absences the rules probe for.
+    void recordMissedLookups(bool on) { recordMisses_ = on; }
+    const std::set<std::string>& missedLookups() const { return missedLookups_; }
     size_t objectCount() const { return objects_.size(); }
     template <class T> T* findObjectOfType(bool includeInactive = false) const {
         for (GameObject* r : roots_)
@@ -126,6 +131,9 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagIndex_;
+    bool recordMisses_ = false;
+    mutable std::set<std::string> missedLookups_;
+    GameObject* missed(const char* kind, std::string_view what) const;
 
     std::vector<Behaviour*> updateList_, lateList_, fixedList_;
     std::vector<Behaviour*> startQueue_;

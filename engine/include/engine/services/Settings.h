@@ -1,10 +1,12 @@
 #pragma once
 /// The settings file: every URL and identifier the game needs, kept out of the code.
 ///
-/// "settings.json" in the config folder: `setConfigDir` (the --config-dir / --data-dir
-/// override), else $TT_STADIUM_CONFIG (a folder, or the file itself when it ends in ".json"),
-/// else $XDG_CONFIG_HOME/tt-stadium, else ~/.config/tt-stadium. A missing file means defaults
-/// (every value empty); a broken one is logged and read as defaults, never a crash. Values are
+/// "settings.json" in the config folder: `setConfigDir` (tests and tools), else
+/// $TT_STADIUM_CONFIG (a folder, or the file itself when it ends in ".json"), else
+/// $XDG_CONFIG_HOME/tt-stadium, else ~/.config/tt-stadium. It belongs to the installation, not
+/// to a player, so --data-dir (which moves the profile and preferences) leaves it where it is.
+/// A missing file means defaults (every value empty); a broken, unreadable, non-regular or
+/// oversized one is logged and read as defaults, never a crash, and never rewritten. Values are
 /// never written to the log (some are secrets): only key names are.
 ///
 /// The file is one JSON object; text settings are strings, tables are objects of strings:

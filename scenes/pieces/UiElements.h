@@ -1,0 +1,33 @@
+#pragma once
+/// The two interface elements every screen piece is made of: an image with a sprite and a
+/// centred text, placed in layout units of the 1920x1080 reference.
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+
+namespace scenes::pieces {
+
+inline eng::Image* image(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
+                         eng::Color color = eng::Color::white()) {
+    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
+    auto* img = go->addComponent<eng::Image>();
+    img->sprite = eng::Resources::load<eng::Sprite>(sprite);
+    img->color = color;
+    return img;
+}
+
+inline eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s) {
+    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
+    auto* t = go->addComponent<eng::Text>();
+    t->fontSize = fontSize;
+    t->alignment = eng::TextAnchor::MiddleCenter;
+    t->setText(std::move(s));
+    return t;
+}
+
+}  // namespace scenes::pieces
