@@ -1,5 +1,7 @@
 #include "game/match/LegendsImageHolder.h"
 
+#include "engine/core/GameObject.h"
+
 #include "game/match/LegendsLadder.h"
 #include "game/match/OpponentChoice.h"
 

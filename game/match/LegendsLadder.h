@@ -15,6 +15,7 @@ struct Rung {
     const char* scene;
     int picture;         ///< index into the six legend pictures
     bool easy;
+    const char* description;  ///< how the legend plays, for the menu and the entry card
 };
 
 /// The twelve rungs in ladder order (`OppoNo` 1..12).

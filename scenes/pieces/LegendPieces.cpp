@@ -67,18 +67,6 @@ eng::Button* button(eng::Transform& parent, const std::string& name, eng::Vec2 a
     return b;
 }
 
-constexpr const char* kDescriptions[legends::kLegends] = {
-    "The first step of the ladder. Steady returns to every corner of your half, no tricks.",
-    "Pulls balls from his backhand side across to your forehand, one in two.",
-    "Hammers your backhand: every other return goes there, low and flat.",
-    "Picks a side and sticks to it: forehand or backhand placements, until he changes his mind.",
-    "Sends wide balls from his far side to your forehand; in the second round his bounces curl.",
-    "Mixes short and deep, one in four to your backhand; in the second round the bounce kicks either way.",
-};
-
-std::string portraitPath(int picture) {
-    return "Sprites/Legend_0" + std::to_string(picture + 1);
-}
 
 /// The scene kind, the rung the unlock rule reads, and the name in the report.
 void markLegendScene(eng::Scene& scene, const legends::Rung& rung) {
@@ -146,7 +134,7 @@ eng::GameObject* createCutScene(eng::Scene& scene, const legends::Rung& rung, en
     image(vs->transform(), "Plate", {}, {1300, 300}, "Sprites/Panel", eng::Color::rgb8(10, 14, 30, 210));
     text(vs->transform(), "You", {-420, 0}, {400, 140}, 90, "YOU");
     text(vs->transform(), "VS", {0, 0}, {200, 160}, 120, "VS")->color = eng::Color::rgb8(255, 210, 60);
-    image(vs->transform(), "Portrait", {300, 0}, {240, 240}, portraitPath(rung.picture).c_str());
+    image(vs->transform(), "Portrait", {300, 0}, {240, 240}, legendPortrait(rung.picture).c_str());
     text(vs->transform(), "Name", {300, -150}, {600, 70}, 48, rung.name);
 
     eng::GameObject* flags = eng::ui::createElement("Flags", ui, {0, 380}, {1200, 200});
@@ -212,9 +200,9 @@ void createEntry(eng::Scene& scene, const legends::Rung& rung, eng::GameObject& 
     image(ui, "Card", {0, 40}, {1100, 760}, "Sprites/Panel", eng::Color::rgb8(30, 40, 70, 240));
     text(ui, "Rung", {0, 360}, {1000, 70}, 44,
          std::string(rung.easy ? "Legends ladder - round one - " : "Legends ladder - round two - ") + std::to_string(rung.OppoNo) + " of 12");
-    image(ui, "Portrait", {-300, 90}, {360, 360}, portraitPath(rung.picture).c_str());
+    image(ui, "Portrait", {-300, 90}, {360, 360}, legendPortrait(rung.picture).c_str());
     text(ui, "Name", {200, 200}, {560, 110}, 72, rung.name);
-    eng::Text* about = text(ui, "Description", {200, 30}, {560, 260}, 36, legendDescription(rung.picture));
+    eng::Text* about = text(ui, "Description", {200, 30}, {560, 260}, 36, rung.description);
     about->alignment = eng::TextAnchor::MiddleLeft;
     eng::Button* start = button(ui, objects::kLegendEntryStart, {0, -230}, {480, 140}, "Play", "Sprites/Button_Green");
 
@@ -238,9 +226,7 @@ void createEntry(eng::Scene& scene, const legends::Rung& rung, eng::GameObject& 
 
 }  // namespace
 
-const char* legendDescription(int picture) {
-    return picture >= 0 && picture < legends::kLegends ? kDescriptions[picture] : "";
-}
+std::string legendPortrait(int picture) { return "Sprites/Legend_0" + std::to_string(picture + 1); }
 
 void createLegendMatch(eng::Scene& scene, const legends::Rung& rung) {
     markLegendScene(scene, rung);

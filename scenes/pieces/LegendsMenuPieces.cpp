@@ -1,0 +1,134 @@
+#include "scenes/pieces/LegendsMenuPieces.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "game/core/Names.h"
+#include "game/match/LegendsImageHolder.h"
+#include "game/match/LegendsLadder.h"
+#include "game/match/LegendsLockUnlock.h"
+#include "game/match/LengendsLoadScene.h"
+#include "game/match/LockedNoGoLegends.h"
+#include "game/match/OpponentChoice.h"
+#include "game/match/PanelLegends.h"
+#include "game/match/SaveLegendsVariable.h"
+#include "game/profile/Player.h"
+#include "scenes/pieces/LegendPieces.h"
+
+namespace scenes::pieces {
+
+namespace {
+
+eng::Image* image(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
+                  eng::Color color = eng::Color::white()) {
+    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
+    auto* img = go->addComponent<eng::Image>();
+    img->sprite = sprite ? eng::Resources::load<eng::Sprite>(sprite) : nullptr;
+    img->color = color;
+    return img;
+}
+
+eng::Text* text(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s) {
+    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
+    auto* t = go->addComponent<eng::Text>();
+    t->fontSize = fontSize;
+    t->alignment = eng::TextAnchor::MiddleCenter;
+    t->setText(std::move(s));
+    return t;
+}
+
+eng::Button* button(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
+                    const char* sprite, int fontSize = 44) {
+    eng::Image* bg = image(parent, name, at, size, sprite);
+    auto* b = bg->gameObject().addComponent<eng::Button>();
+    text(bg->transform(), "Text", {}, size, fontSize, caption)->raycastTarget = false;
+    return b;
+}
+
+/// The description panel over the chooser, opened by the "?" button.
+void createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, OpponentChoice& chooser) {
+    eng::Image* panel = image(ui, "PanelLegendsInfo", {0, 0}, {1100, 620}, "Sprites/Panel", eng::Color::rgb8(20, 28, 52, 245));
+    auto* info = holder.addComponent<PanelLegends>();
+    info->panel = &panel->gameObject();
+    info->chooser = &chooser;
+    info->title = text(panel->transform(), "Title", {0, 200}, {1000, 100}, 64, "");
+    eng::Text* about = text(panel->transform(), "Description", {0, 10}, {960, 260}, 40, "");
+    info->description = about;
+    eng::Button* close = button(panel->transform(), "BttnInfoClose", {0, -220}, {360, 110}, "OK", "Sprites/Button_Blue");
+    close->onClick.addCall(info, "offPanelLegends");
+    eng::Button* open = button(ui, "BttnLegendsInfo", {400, 290}, {100, 100}, "?", "Sprites/Button_Purple", 64);
+    open->onClick.addCall(info, "onPanelLegends");
+    panel->gameObject().setActive(false);
+}
+
+}  // namespace
+
+LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
+    (void)fade;
+    LegendsMenu menu;
+    eng::GameObject* canvas = eng::ui::createCanvas(objects::kLegendsCanvas, 6);
+    menu.canvas = canvas;
+    eng::Transform& ui = canvas->transform();
+    image(ui, "Backdrop", {}, {1920, 1080}, nullptr, eng::Color::rgb8(6, 10, 24, 225));
+    text(ui, "Title", {0, 440}, {1000, 120}, 90, "LEGENDS");
+    image(ui, "Card", {0, 40}, {1000, 640}, "Sprites/Panel", eng::Color::rgb8(30, 40, 70, 240));
+
+    // The chooser with the chosen opponent's name, picture and lock.
+    auto* chooser = canvas->addComponent<OpponentChoice>();
+    menu.chooser = chooser;
+    chooser->_playerScript = scene.findWithTag(tags::kSaving)->getComponent<Player>();
+    eng::Text* name = text(ui, objects::kLegendsName, {0, -180}, {900, 100}, 66, "");
+    chooser->_thisOppoText = name;
+
+    eng::Image* portrait = image(ui, "LegendPortrait", {0, 90}, {340, 340}, legendPortrait(0).c_str());
+    auto* pictures = portrait->gameObject().addComponent<LegendsImageHolder>();
+    for (int i = 0; i < legends::kLegends; ++i) pictures->LegendsSprites[static_cast<size_t>(i)] = eng::Resources::load<eng::Sprite>(legendPortrait(i));
+    pictures->_OpponentChoiceScript = chooser;
+
+    eng::Image* lockImage = image(ui, "LockPicture", {150, -50}, {110, 110}, "Sprites/Icon_Lock");
+    lockImage->raycastTarget = false;
+    auto* lock = lockImage->gameObject().addComponent<LegendsLockUnlock>();
+    lock->Locking = lockImage;
+    lock->lockUnlock = {eng::Resources::load<eng::Sprite>("Sprites/Icon_Lock"), eng::Resources::load<eng::Sprite>("Sprites/Icon_Unlock")};
+    chooser->_LegendsLockUnlockScript = lock;
+
+    eng::Button* left = button(ui, objects::kLegendsLeft, {-380, 90}, {130, 170}, "<", "Sprites/Button_Grey", 90);
+    left->onClick.addCall(chooser, "leftButtonLesson");
+    eng::Button* right = button(ui, objects::kLegendsRight, {380, 90}, {130, 170}, ">", "Sprites/Button_Grey", 90);
+    right->onClick.addCall(chooser, "rightButtonLesson");
+
+    // Start: only for a playable opponent; the choice is remembered for the next visit.
+    eng::Button* start = button(ui, objects::kLegendsStart, {-170, -340}, {420, 130}, "Play", "Sprites/Button_Green");
+    menu.start = start;
+    auto* gate = start->gameObject().addComponent<LockedNoGoLegends>();
+    gate->_playerScript = chooser->_playerScript;
+    gate->_OpponentChoiceScript = chooser;
+    gate->_LegendsLockUnlockScript = lock;
+    auto* remember = start->gameObject().addComponent<SaveLegendsVariable>();
+    remember->OpponentChoiceScript = chooser;
+    start->onClick.addCall(remember, "savingLegendsVariable");
+    start->onClick.addListener([chooser] { eng::SceneManager::loadScene(legends::rung(chooser->OppoNo)->scene); });
+
+    // The next unbeaten legend, straight away.
+    eng::Button* next = button(ui, objects::kLegendsNext, {260, -340}, {380, 130}, "Next legend", "Sprites/Button_Orange", 40);
+    auto* loader = next->gameObject().addComponent<LengendsLoadScene>();
+    next->onClick.addCall(loader, "LoadScene");
+
+    createDescriptionPanel(ui, *canvas, *chooser);
+
+    eng::Button* close = button(ui, "BttnLegendsClose", {-760, 440}, {220, 100}, "Back", "Sprites/Button_Blue");
+    close->onClick.addListener([canvas] { canvas->setActive(false); });
+    menu.close = close;
+    canvas->setActive(false);
+    return menu;
+}
+
+}  // namespace scenes::pieces
