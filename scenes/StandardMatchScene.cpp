@@ -2,10 +2,12 @@
 //
 // Recipe: the stadium court and the match camera; the scene-kind marker (a career match); the
 // depth markers; the managers the rally finds by tag; the score board; aim points and serve
-// cubes; the opponent with its return plane; the player's paddle with its blocks and maneuver
-// plane; the serve launchers; the match flow (manager, ready button, camera descent and zoom,
-// result panels, control modes, stroke labels); the swipe bar, camera moves, pan buttons and
-// touch reminder; the ads manager and message board; one event system for the buttons.
+// cubes; the opponent with its return plane and its playing figure; the player's paddle with
+// its blocks and maneuver plane; the serve launchers; the match flow (manager, ready button,
+// camera descent and zoom, result panels, control modes, stroke labels); the swipe bar, camera
+// moves, pan buttons and touch reminder; the words, plates and layout the player sees (the
+// ready prompt after the countdown); the ads manager and message board; one event system for
+// the buttons.
 #include "engine/ui/Ui.h"
 #include "game/core/Ball_Checker_If_Null.h"
 #include "game/core/Names.h"
@@ -15,6 +17,8 @@
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MatchControlsPieces.h"
 #include "scenes/pieces/MatchPieces.h"
+#include "scenes/pieces/MatchPresentation.h"
+#include "scenes/pieces/OpponentFigurePieces.h"
 #include "scenes/pieces/RallyPieces.h"
 #include "scenes/pieces/ServicePieces.h"
 
@@ -30,10 +34,12 @@ void buildStandardMatch(eng::Scene& scene) {
     eng::GameObject* board = createScoreBoard(scene);
     createAimPointsAndServeCubes(scene);
     createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
+    createOpponentFigure(scene, assets::defaultOpponentLook(), "Default");
     createPlayerPaddle(scene);
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
     createMatchControls(scene, *board);
+    createMatchPresentation(scene);
     createMatchServices(scene);
     eng::ui::createEventSystem();
 }

@@ -52,20 +52,20 @@ void addHair(Mesh& m, const FigureLook& look, Vec3 head, float r) {
 
 FigureLook legendLook(int index) {
     // Twelve looks that stay apart in hue, hair and skin so each legend is
-    // recognisable at portrait and at figure size.
+    // recognisable at portrait and at figure size; each has its own build and paddle.
     static const FigureLook kLooks[kLegendCount] = {
-        {rgb(0xF1C27D), rgb(0xE8E4DA), rgb(0x2E86DE), rgb(0x1B2A41), rgb(0xFFFFFF), 2},  // Forever Quill
-        {rgb(0xC68642), rgb(0x1A1A1A), rgb(0xC0392B), rgb(0x222222), rgb(0x111111), 4},  // Master Oken
-        {rgb(0x8D5524), rgb(0x2B1B0E), rgb(0x27AE60), rgb(0x14381F), rgb(0xF5F5F5), 1},  // Da Grolt
-        {rgb(0xFFDBAC), rgb(0xD35400), rgb(0x8E44AD), rgb(0x2C1A3A), rgb(0x333333), 5},  // Da Vor'n
-        {rgb(0xE0AC69), rgb(0x5B3A1E), rgb(0xF39C12), rgb(0x3A2A10), rgb(0xFFFFFF), 0},  // De Lustro
-        {rgb(0x6B4423), rgb(0x0E0E0E), rgb(0x16A085), rgb(0x0B3D35), rgb(0xE74C3C), 3},  // Da Brisko
-        {rgb(0xF6D5B5), rgb(0xF4D03F), rgb(0xE84393), rgb(0x2D3436), rgb(0xFFFFFF), 2},
-        {rgb(0xA0522D), rgb(0xBDC3C7), rgb(0x34495E), rgb(0x1C2833), rgb(0xD4AC0D), 1},
-        {rgb(0xFFE0BD), rgb(0x7B241C), rgb(0x00B894), rgb(0x145A32), rgb(0x2C3E50), 0},
-        {rgb(0xD2996C), rgb(0x283747), rgb(0xD63031), rgb(0x641E16), rgb(0xFDFEFE), 5},
-        {rgb(0x4A2C17), rgb(0xE67E22), rgb(0xFDCB6E), rgb(0x7E5109), rgb(0x1B2631), 4},
-        {rgb(0xEAC086), rgb(0x6C3483), rgb(0x0984E3), rgb(0x154360), rgb(0xF7DC6F), 3},
+        {rgb(0xF1C27D), rgb(0xE8E4DA), rgb(0x2E86DE), rgb(0x1B2A41), rgb(0xFFFFFF), 2, 1.02f, PaddleKind::VAV},  // Forever Quill
+        {rgb(0xC68642), rgb(0x1A1A1A), rgb(0xC0392B), rgb(0x222222), rgb(0x111111), 4, 0.96f, PaddleKind::LotusPink},  // Master Oken
+        {rgb(0x8D5524), rgb(0x2B1B0E), rgb(0x27AE60), rgb(0x14381F), rgb(0xF5F5F5), 1, 1.05f, PaddleKind::ZIZ},  // Da Grolt
+        {rgb(0xFFDBAC), rgb(0xD35400), rgb(0x8E44AD), rgb(0x2C1A3A), rgb(0x333333), 5, 0.98f, PaddleKind::VUV},  // Da Vor'n
+        {rgb(0xE0AC69), rgb(0x5B3A1E), rgb(0xF39C12), rgb(0x3A2A10), rgb(0xFFFFFF), 0, 1.00f, PaddleKind::Base},  // De Lustro
+        {rgb(0x6B4423), rgb(0x0E0E0E), rgb(0x16A085), rgb(0x0B3D35), rgb(0xE74C3C), 3, 1.04f, PaddleKind::Vozivude},  // Da Brisko
+        {rgb(0xF6D5B5), rgb(0xF4D03F), rgb(0xE84393), rgb(0x2D3436), rgb(0xFFFFFF), 2, 0.95f, PaddleKind::LotusPink},
+        {rgb(0xA0522D), rgb(0xBDC3C7), rgb(0x34495E), rgb(0x1C2833), rgb(0xD4AC0D), 1, 1.03f, PaddleKind::ZIZ},
+        {rgb(0xFFE0BD), rgb(0x7B241C), rgb(0x00B894), rgb(0x145A32), rgb(0x2C3E50), 0, 0.97f, PaddleKind::VAV},
+        {rgb(0xD2996C), rgb(0x283747), rgb(0xD63031), rgb(0x641E16), rgb(0xFDFEFE), 5, 1.06f, PaddleKind::VUV},
+        {rgb(0x4A2C17), rgb(0xE67E22), rgb(0xFDCB6E), rgb(0x7E5109), rgb(0x1B2631), 4, 0.99f, PaddleKind::Base},
+        {rgb(0xEAC086), rgb(0x6C3483), rgb(0x0984E3), rgb(0x154360), rgb(0xF7DC6F), 3, 1.01f, PaddleKind::Vozivude},
     };
     const int i = ((index % kLegendCount) + kLegendCount) % kLegendCount;
     return kLooks[i];
@@ -80,7 +80,9 @@ Affine opponentPaddleTransform() {
            Affine::rotationY(std::numbers::pi_v<float>) * Affine::translation(Vec3{} - kPaddleGripPoint);
 }
 
-Mesh makeOpponent(const FigureLook& look) {
+namespace {
+
+Mesh makeFigure(const FigureLook& look, bool withRightArm) {
     Mesh m;
     // Facing -z: the figure's right is -x.
     for (float s : {-1.0f, 1.0f}) {
@@ -105,14 +107,36 @@ Mesh makeOpponent(const FigureLook& look) {
     addHair(m, look, head, kHeadR);
 
     // Shirt sleeves then bare forearms; right arm reaches forward to the paddle.
-    const Vec3 rShoulder{-0.22f, 1.39f, 0.0f}, rElbow{-0.31f, 1.15f, -0.13f};
+    const Vec3 rShoulder = kOpponentRightShoulder, rElbow{-0.31f, 1.15f, -0.13f};
     const Vec3 lShoulder{0.22f, 1.39f, 0.0f}, lElbow{0.3f, 1.14f, -0.06f}, lHand{0.25f, 1.02f, -0.24f};
     append(m, transformed(makeSphere(0.065f, 7, 4, look.shirt), Affine::translation(rShoulder)));
     append(m, transformed(makeSphere(0.065f, 7, 4, look.shirt), Affine::translation(lShoulder)));
-    addLimb(m, rShoulder, rElbow, 0.06f, 0.045f, look.shirt);
-    addLimb(m, rElbow, kOpponentRightHand, 0.04f, 0.038f, look.skin);
+    if (withRightArm) {
+        addLimb(m, rShoulder, rElbow, 0.06f, 0.045f, look.shirt);
+        addLimb(m, rElbow, kOpponentRightHand, 0.04f, 0.038f, look.skin);
+    }
     addLimb(m, lShoulder, lElbow, 0.06f, 0.045f, look.shirt);
     addLimb(m, lElbow, lHand, 0.04f, 0.038f, look.skin);
+    return m;
+}
+
+}  // namespace
+
+Mesh makeOpponent(const FigureLook& look) { return makeFigure(look, true); }
+
+Mesh makeOpponentBody(const FigureLook& look) { return makeFigure(look, false); }
+
+Mesh makeOpponentUpperArm(const FigureLook& look) {
+    Mesh m;
+    addLimb(m, {0, 0, 0}, {0, 0, kOpponentUpperArm}, 0.06f, 0.045f, look.shirt);
+    return m;
+}
+
+Mesh makeOpponentForearm(const FigureLook& look) {
+    Mesh m;
+    addLimb(m, {0, 0, 0}, {0, 0, kOpponentForearm - 0.03f}, 0.042f, 0.036f, look.skin);
+    // The fist round the handle.
+    append(m, transformed(makeSphere(0.042f, 8, 5, look.skin), Affine::translation({0, 0, kOpponentForearm - 0.01f})));
     return m;
 }
 

@@ -784,6 +784,24 @@ std::vector<std::pair<std::string, std::function<Image()>>> spriteCatalogue() {
         drawTextCentred(img, 256, 36, "YOUR BRAND HERE", 5, palette::kWhite);
         return img;
     });
+    // A wide plate behind one- and two-line prompts, drawn at its own aspect so its rounded
+    // ends stay round when stretched over a prompt.
+    c.emplace_back("Sprites/PromptPlate", [] {
+        Image img = makeImage(680, 64);
+        fillRoundedRect(img, 0, 0, 680, 64, 26, rgb(0x10141C, 0.86f));
+        strokeRoundedRect(img, 2, 2, 676, 60, 24, 2, rgb(0xFFFFFF, 0.22f));
+        return img;
+    });
+    // The match-start banner carries its words as a text drawn over it, so the picture has none.
+    c.emplace_back("Sprites/Banner_Start", [] {
+        Image img = makeImage(512, 128);
+        fillRoundedRect(img, 2, 10, 508, 108, 30, rgb(0x14213D, 0.92f));
+        fillGradient(img, 16, 22, 480, 84, rgb(0x2F5AA8, 0.9f), rgb(0x1B2F5E, 0.9f));
+        for (int i = 0; i < 6; ++i)
+            fillPolygon(img, {{static_cast<float>(i) * 96.0f, 118}, {static_cast<float>(i) * 96.0f + 40, 10}, {static_cast<float>(i) * 96.0f + 60, 10}, {static_cast<float>(i) * 96.0f + 20, 118}}, rgb(0xFFFFFF, 0.05f));
+        strokeRoundedRect(img, 2, 10, 508, 108, 30, 4, palette::kGold);
+        return img;
+    });
     return c;
 }
 

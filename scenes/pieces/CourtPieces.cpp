@@ -1,6 +1,7 @@
 #include "scenes/pieces/CourtPieces.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -66,6 +67,8 @@ eng::GameObject* createMatchCamera(eng::Scene& scene) {
     camera->setFieldOfView(kCameraFieldOfView);
     camera->setNearClipPlane(0.05f);
     camera->setFarClipPlane(120.0f);
+    // The ears: without a listener the mixer plays every sound at gain 0.
+    cam->addComponent<eng::AudioListener>();
     return cam;
 }
 

@@ -202,7 +202,7 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
 
     // The start banner slides through the centre, a 3-2-1 countdown follows, then the
     // opponent's serve launchers come alive.
-    eng::Image* banner = image(ui, "StartBanner", {-1400, 120}, {1000, 180}, "Sprites/Banner_Sponsor");
+    eng::Image* banner = image(ui, "StartBanner", {-1400, 120}, {1000, 180}, "Sprites/Banner_Start");
     text(banner->transform(), "Text", {}, {1000, 180}, 90, "MATCH START");
     auto* start = managerObject->addComponent<Empty_Start_Prac_Manager>();
     start->pracStartCanvasImage = &banner->gameObject();

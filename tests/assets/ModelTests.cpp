@@ -26,6 +26,9 @@ TEST(Models, AllAreWellFormed) {
         {"ball white", [] { return makeBall(BallColour::White); }},
         {"ball orange", [] { return makeBall(BallColour::Orange); }},
         {"opponent", [] { return makeOpponent(defaultOpponentLook()); }},
+        {"opponent body", [] { return makeOpponentBody(defaultOpponentLook()); }},
+        {"opponent upper arm", [] { return makeOpponentUpperArm(defaultOpponentLook()); }},
+        {"opponent forearm", [] { return makeOpponentForearm(defaultOpponentLook()); }},
         {"stadium", [] { return makeStadium(); }},
         {"paddle Base", [] { return makePaddle(PaddleKind::Base); }},
         {"paddle Vozivude", [] { return makePaddle(PaddleKind::Vozivude); }},
@@ -175,6 +178,23 @@ TEST(Opponent, IsHumanSizedAndHoldsItsPaddle) {
     EXPECT_LT(hold.applyVector({0, 0, 1}).z, -0.8f);  // forehand face towards the player
     EXPECT_GT(hold.applyVector({0, 1, 0}).y, 0.8f);   // blade up
     EXPECT_LT(kOpponentRightHand.x, 0.0f);            // facing -z, the right hand is on -x
+}
+
+TEST(Opponent, PlayingPiecesJoinAtTheShoulderAndTheHand) {
+    const FigureLook look = defaultOpponentLook();
+    // The body leaves the right arm to the two segments: nothing of it below and in front of the
+    // right shoulder, where the arm swings.
+    for (const Vertex& v : makeOpponentBody(look).vertices)
+        EXPECT_FALSE(v.px < kOpponentRightShoulder.x - 0.02f && v.py < kOpponentRightShoulder.y - 0.1f && v.py > 0.95f && v.pz < -0.1f)
+            << v.px << ", " << v.py << ", " << v.pz;
+    // Each segment runs from its joint along +z for its length, in the look's colours.
+    const Bounds upper = computeBounds(makeOpponentUpperArm(look));
+    EXPECT_NEAR(upper.max.z - 0.045f, kOpponentUpperArm, 0.01f);
+    EXPECT_NEAR(upper.min.z, 0.0f, 1e-4f);  // the shoulder ball belongs to the body
+    const Mesh forearm = makeOpponentForearm(look);
+    const Bounds fore = computeBounds(forearm);
+    EXPECT_NEAR(fore.max.z - 0.042f, kOpponentForearm - 0.01f, 0.01f);
+    for (const Vertex& v : forearm.vertices) EXPECT_TRUE(sameColour({v.r, v.g, v.b, 1}, look.skin));
 }
 
 TEST(Opponent, LegendLooksAreDistinct) {

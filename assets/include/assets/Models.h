@@ -86,6 +86,10 @@ struct FigureLook {
     Colour shorts;
     Colour shoes;
     int hairStyle = 0;  ///< 0 short, 1 spiky, 2 long, 3 bald, 4 bun, 5 mohawk
+    /// Build: scale of the whole figure about its feet (1 = kOpponentHeight tall).
+    float build = 1.0f;
+    /// The paddle the figure plays with (its rubber, edge and handle colours).
+    PaddleKind paddle = PaddleKind::Vozivude;
 };
 
 /// Number of legend looks (portraits "Sprites/Legend_01" ... "_12").
@@ -114,6 +118,21 @@ Affine opponentPaddleTransform();
 /// kOpponentHeight tall in a ready stance, right arm forward to
 /// kOpponentRightHand. The paddle is not included.
 Mesh makeOpponent(const FigureLook& look);
+
+/// The playing figure is built in pieces so its right arm can reach a moving paddle: the body
+/// (makeOpponent without the right arm) and the two arm segments, each modelled from its joint
+/// along +z. All at build 1; scale the objects by `look.build`.
+/// Right shoulder joint in figure space (facing -z, so the right side is -x).
+inline constexpr Vec3 kOpponentRightShoulder{-0.22f, 1.39f, 0.0f};
+/// Upper arm and forearm lengths (m); the forearm length ends at the palm.
+inline constexpr float kOpponentUpperArm = 0.30f;
+inline constexpr float kOpponentForearm = 0.33f;
+/// Body without the right arm.
+Mesh makeOpponentBody(const FigureLook& look);
+/// Sleeve from the shoulder (origin) to the elbow at z = kOpponentUpperArm.
+Mesh makeOpponentUpperArm(const FigureLook& look);
+/// Bare forearm from the elbow (origin) with the hand at z = kOpponentForearm.
+Mesh makeOpponentForearm(const FigureLook& look);
 
 /// Fixed seed of the stadium's crowd.
 inline constexpr std::uint64_t kCrowdSeed = 0x5EA7C0DEull;

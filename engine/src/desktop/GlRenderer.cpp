@@ -833,6 +833,7 @@ void GlRenderer::renderUi_() {
     const int W = width_ > 0 ? width_ : Screen::width(), H = height_ > 0 ? height_ : Screen::height();
     m.ui.begin(W, H);
     m.uiItems.clear();
+    drawnTexts_.clear();
     if (auto* ui = Engine::get().findModule<UiModule>()) ui->collectDrawList(m.uiItems);
     for (const UiDrawItem& item : m.uiItems) {
         if (item.color.a <= 0.0f || !item.graphic) continue;
@@ -1037,6 +1038,7 @@ void GlRenderer::drawText_(const Text& text, const UiDrawItem& item) {
     // Whole pixels keep the glyphs sharp.
     x = std::round(x);
     y = std::round(y);
+    drawnTexts_.push_back({&text, x, y, w, h});
     m.ui.quad(e.tex, UiBatch::vertex({x, y}, {0, 1}, col), UiBatch::vertex({x, y + h}, {0, 0}, col),
               UiBatch::vertex({x + w, y + h}, {1, 0}, col), UiBatch::vertex({x + w, y}, {1, 1}, col));
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -26,10 +27,15 @@ float Canvas::scaleFactorFor(float screenWidth, float screenHeight) const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
         s = constantScaleFactor;
     } else if (screenWidth > 0 && screenHeight > 0 && referenceResolution.x > 0 && referenceResolution.y > 0) {
-        // Log-space blend, so a screen twice as wide and half as high keeps scale 1.
-        float lw = std::log2(screenWidth / referenceResolution.x);
-        float lh = std::log2(screenHeight / referenceResolution.y);
-        s = std::exp2(mathf::lerpUnclamped(lw, lh, mathf::clamp01(matchWidthOrHeight)));
+        const float sw = screenWidth / referenceResolution.x, sh = screenHeight / referenceResolution.y;
+        switch (screenMatchMode) {
+            case CanvasScreenMatchMode::Expand: s = std::min(sw, sh); break;
+            case CanvasScreenMatchMode::Shrink: s = std::max(sw, sh); break;
+            case CanvasScreenMatchMode::MatchWidthOrHeight:
+                // Log-space blend, so a screen twice as wide and half as high keeps scale 1.
+                s = std::exp2(mathf::lerpUnclamped(std::log2(sw), std::log2(sh), mathf::clamp01(matchWidthOrHeight)));
+                break;
+        }
     }
     return (std::isfinite(s) && s > 0) ? s : 1.0f;
 }

@@ -2,27 +2,53 @@
 #include "TestEngine.h"
 #include "engine/ui/Ui.h"
 
+#include <utility>
+
 using namespace eng;
 
 namespace {
 
 class CanvasLayout : public EngineTest {};
 
-TEST_F(CanvasLayout, ScaleFactorFollowsWidthAndHeightEqually) {
+TEST_F(CanvasLayout, ScaleFactorByMatchMode) {
     GameObject* go = ui::createCanvas("Canvas");
     Canvas* c = go->getComponent<Canvas>();
-    struct Case { float w, h, expected; };
+    struct Case { float w, h, expand, shrink, blend; };
     const Case cases[] = {
-        {1920, 1080, 1.0f},
-        {1280, 720, 2.0f / 3.0f},
-        {3840, 2160, 2.0f},
-        {1920, 540, 0.70710678f},   // half height: sqrt(1 * 0.5)
-        {2400, 1080, 1.11803399f},  // wider phone: sqrt(1.25)
+        {1920, 1080, 1.0f, 1.0f, 1.0f},
+        {1280, 720, 2.0f / 3.0f, 2.0f / 3.0f, 2.0f / 3.0f},
+        {3840, 2160, 2.0f, 2.0f, 2.0f},
+        {1920, 540, 0.5f, 1.0f, 0.70710678f},        // half height: sqrt(1 * 0.5)
+        {2400, 1080, 1.0f, 1.25f, 1.11803399f},      // wider phone: sqrt(1.25)
+        {1024, 768, 0.53333333f, 0.71111111f, 0.61584028f},  // 4:3 follows the width
+        {1200, 400, 0.37037037f, 0.625f, 0.48112522f},       // very wide follows the height
+        {600, 700, 0.3125f, 0.64814815f, 0.45005144f},       // portrait follows the width
     };
-    for (const Case& k : cases) EXPECT_NEAR(c->scaleFactorFor(k.w, k.h), k.expected, 1e-5f) << k.w << "x" << k.h;
-    EXPECT_FLOAT_EQ(c->scaleFactorFor(0, 0), 1.0f) << "a degenerate screen falls back to 1";
+    for (const Case& k : cases) {
+        c->screenMatchMode = CanvasScreenMatchMode::Expand;
+        EXPECT_NEAR(c->scaleFactorFor(k.w, k.h), k.expand, 1e-5f) << "expand " << k.w << "x" << k.h;
+        c->screenMatchMode = CanvasScreenMatchMode::Shrink;
+        EXPECT_NEAR(c->scaleFactorFor(k.w, k.h), k.shrink, 1e-5f) << "shrink " << k.w << "x" << k.h;
+        c->screenMatchMode = CanvasScreenMatchMode::MatchWidthOrHeight;
+        EXPECT_NEAR(c->scaleFactorFor(k.w, k.h), k.blend, 1e-5f) << "blend " << k.w << "x" << k.h;
+        EXPECT_FLOAT_EQ(c->scaleFactorFor(0, 0), 1.0f) << "a degenerate screen falls back to 1";
+    }
     c->matchWidthOrHeight = 1.0f;
     EXPECT_NEAR(c->scaleFactorFor(1920, 540), 0.5f, 1e-6f);
+}
+
+TEST_F(CanvasLayout, ByDefaultTheWholeDesignFitsEveryScreen) {
+    // A canvas that expands holds the 1920x1080 design at any aspect: its corners stay on screen.
+    GameObject* canvas = ui::createCanvas("Canvas");
+    GameObject* corner = ui::createElement("Corner", canvas->transform(), {-860, 490}, {200, 100});
+    const std::pair<int, int> sizes[] = {{1024, 768}, {1920, 1080}, {2520, 1080}, {1200, 400}, {600, 700}, {720, 1280}};
+    for (auto [w, h] : sizes) {
+        Screen::setSize(w, h);
+        const Rect r = corner->getComponent<RectTransform>()->screenRect();
+        EXPECT_GE(r.x, -0.01f) << w << "x" << h;
+        EXPECT_LE(r.y + r.height, static_cast<float>(h) + 0.01f) << w << "x" << h;
+        EXPECT_GT(r.width, 0.0f);
+    }
 }
 
 TEST_F(CanvasLayout, ElementsLandInScreenPixelsFromTheBottomLeft) {

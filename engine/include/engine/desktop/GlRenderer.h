@@ -72,6 +72,15 @@ public:
     /// Reads the back buffer of the last frame (row 0 on top).
     bool readPixels(assets::Image& out) const;
 
+    /// A text as the last frame drew it: the quad of its laid-out lines, screen pixels from the
+    /// bottom-left (it may reach past the text's own rectangle).
+    struct DrawnText {
+        const Text* text;
+        float x, y, width, height;
+    };
+    /// Every text the last frame drew, in drawing order.
+    const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
+
     /// Light from this direction (world, towards the scene). Default from above, behind the player.
     void setLightDirection(const Vec3& towardsScene) { lightDir_ = towardsScene.normalized(); }
     void setAmbient(const Color& c) { ambient_ = c; }
@@ -114,6 +123,7 @@ private:
     Vec3 lightDir_;
     Color ambient_;
     Stats stats_;
+    std::vector<DrawnText> drawnTexts_;
     int width_ = 0, height_ = 0;
 };
 

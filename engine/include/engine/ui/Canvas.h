@@ -3,8 +3,10 @@
 ///
 /// Layout units are reference pixels of a 1920x1080 design: a root canvas is as large as the
 /// screen divided by `scaleFactor()`, so a 100-unit button is 100 px on a 1920x1080 screen and
-/// 66.7 px on 1280x720. The scale follows width and height equally (match 0.5):
-/// scaleFactor = 2^lerp(log2(W / refW), log2(H / refH), match).
+/// 66.7 px on 1280x720. By default (`Expand`) the scale follows the width on screens narrower
+/// than the reference aspect and the height on wider ones, so the canvas always holds the whole
+/// 1920x1080 design: anything laid out inside it stays on screen at 4:3, 21:9 or in portrait.
+/// `MatchWidthOrHeight` blends the two: scaleFactor = 2^lerp(log2(W / refW), log2(H / refH), match).
 ///
 /// A canvas nested under another one belongs to the outer canvas's drawing order unless it
 /// sets `overrideSorting`; disabling any canvas hides (and stops clicks on) its whole subtree.
@@ -16,6 +18,12 @@ namespace eng {
 
 enum class CanvasRenderMode { ScreenSpaceOverlay };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+/// How ScaleWithScreenSize picks its scale.
+enum class CanvasScreenMatchMode {
+    MatchWidthOrHeight,  ///< blend by `matchWidthOrHeight`
+    Expand,              ///< min(W / refW, H / refH): the canvas is never smaller than the reference
+    Shrink,              ///< max(W / refW, H / refH): the canvas is never larger than the reference
+};
 
 class Canvas : public Component {
 public:
@@ -29,7 +37,9 @@ public:
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     /// Design resolution in pixels. Default 1920x1080.
     Vec2 referenceResolution{1920.0f, 1080.0f};
-    /// 0 = follow width, 1 = follow height. Default 0.5.
+    /// Default Expand.
+    CanvasScreenMatchMode screenMatchMode = CanvasScreenMatchMode::Expand;
+    /// For MatchWidthOrHeight: 0 = follow width, 1 = follow height. Default 0.5.
     float matchWidthOrHeight = 0.5f;
     /// Scale for ConstantPixelSize. Default 1.
     float constantScaleFactor = 1.0f;
