@@ -24,7 +24,7 @@
 
 namespace scenes {
 
-void buildStandardMatch(eng::Scene& scene) {
+void buildStadiumMatch(eng::Scene& scene, const assets::FigureLook& look, const std::string& lookName) {
     using namespace scenes::pieces;
     createCourt(scene);
     createMatchCamera(scene);
@@ -34,7 +34,7 @@ void buildStandardMatch(eng::Scene& scene) {
     eng::GameObject* board = createScoreBoard(scene);
     createAimPointsAndServeCubes(scene);
     createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
-    createOpponentFigure(scene, assets::defaultOpponentLook(), "Default");
+    createOpponentFigure(scene, look, lookName);
     createPlayerPaddle(scene);
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
@@ -43,6 +43,8 @@ void buildStandardMatch(eng::Scene& scene) {
     createMatchServices(scene);
     eng::ui::createEventSystem();
 }
+
+void buildStandardMatch(eng::Scene& scene) { buildStadiumMatch(scene, assets::defaultOpponentLook(), "Default"); }
 
 }  // namespace scenes
 

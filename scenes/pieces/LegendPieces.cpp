@@ -8,7 +8,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -28,13 +27,16 @@
 #include "game/match/Scoring.h"
 #include "game/match/ScoringAI.h"
 #include "game/match/ShowfireLegends.h"
+#include "game/match/StartCountdownGate.h"
 #include "game/match/TouchVictoryWords.h"
 #include "game/match/loadDelayLegends.h"
+#include "game/opponent/BatFollowsBall.h"
+#include "game/opponent/LegendFlags.h"
+#include "game/opponent/OpponentFigure.h"
 #include "game/player/InputControls4StadiumV.h"
 #include "game/practice/Empty_Start_Prac_Manager.h"
 #include "game/practice/HitCountDisplay.h"
 #include "game/ui/startuptimer.h"
-#include "scenes/AssetResources.h"
 #include "scenes/pieces/CourtPieces.h"
 
 namespace scenes::pieces {
@@ -79,11 +81,13 @@ void markLegendScene(eng::Scene& scene, const legends::Rung& rung) {
     scene.findWithTag(tags::kVictory)->getComponent<TouchVictoryWords>()->_legendsLevelScript = level;
 }
 
-/// The legend's figure and its name over the opponent's score.
+/// The legend's name over the opponent's score; the figure swings on the side its paddle's
+/// pose rule turns to.
 void dressOpponent(eng::Scene& scene, const legends::Rung& rung) {
-    if (eng::GameObject* figure = scene.find("Opponent"))
-        figure->getComponent<eng::MeshRenderer>()->setMesh(meshes::legendFigure(rung.picture));
     if (eng::GameObject* name = scene.find("AIName")) name->getComponent<eng::Text>()->setText(rung.name);
+    const LegendFlags poseFlags = LegendFlags::fromScene(rung.scene, false);
+    if (poseFlags.Oken || poseFlags.Grolt || poseFlags.Vorn || poseFlags.Lustro || poseFlags.Brisko)
+        scene.findWithTag(tags::kBatAI)->getComponent<OpponentFigure>()->forehandBelowX = BatFollowsBall::poseSwitchX(poseFlags);
 }
 
 /// Three labels that rise on the player's point, the opponent's point and a 15-hit rally.
@@ -236,8 +240,9 @@ void createLegendMatch(eng::Scene& scene, const legends::Rung& rung) {
     createFire(scene);
 
     // No start banner here: the entry card and the cut-scene open the match, and the
-    // opponent's serve launchers wait only for the match manager.
+    // opponent's serve launchers and the ready prompt wait only for the match manager.
     scene.findObjectOfType<Empty_Start_Prac_Manager>()->setEnabled(false);
+    scene.findObjectOfType<StartCountdownGate>()->setEnabled(false);
     scene.find(objects::kBallLaunchEmpty, true)->setActive(true);
 
     eng::GameObject* mainCam = scene.findWithTag(tags::kMainCamera);
