@@ -38,37 +38,11 @@
 #include "game/practice/HitCountDisplay.h"
 #include "game/ui/startuptimer.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
 
 namespace {
-
-eng::Image* image(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
-                  eng::Color color = eng::Color::white()) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* img = go->addComponent<eng::Image>();
-    img->sprite = sprite ? eng::Resources::load<eng::Sprite>(sprite) : nullptr;
-    img->color = color;
-    return img;
-}
-
-eng::Text* text(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* t = go->addComponent<eng::Text>();
-    t->fontSize = fontSize;
-    t->alignment = eng::TextAnchor::MiddleCenter;
-    t->setText(std::move(s));
-    return t;
-}
-
-eng::Button* button(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
-                    const char* sprite) {
-    eng::Image* bg = image(parent, name, at, size, sprite);
-    auto* b = bg->gameObject().addComponent<eng::Button>();
-    text(bg->transform(), "Text", {}, size, 44, caption)->raycastTarget = false;
-    return b;
-}
-
 
 /// The scene kind, the rung the unlock rule reads, and the name in the report.
 void markLegendScene(eng::Scene& scene, const legends::Rung& rung) {
@@ -148,7 +122,7 @@ eng::GameObject* createCutScene(eng::Scene& scene, const legends::Rung& rung, en
     text(flags->transform(), "FlagLegendText", {420, 0}, {360, 180}, 44, rung.name);
     flags->setActive(false);
 
-    eng::Button* skip = button(ui, "SkipButton", {780, -440}, {280, 110}, "Skip", "Sprites/Button_Grey");
+    eng::Button* skip = captionButton(ui, "SkipButton", {780, -440}, {280, 110}, "Skip", "Sprites/Button_Grey");
 
     eng::GameObject* second = scene.createGameObject(objects::kLegendCutSceneCamera);
     auto* cam = second->addComponent<eng::Camera>();
@@ -200,7 +174,7 @@ void createEntry(eng::Scene& scene, const legends::Rung& rung, eng::GameObject& 
     eng::GameObject* canvas = eng::ui::createCanvas(objects::kLegendEntryCanvas, 30);
     eng::Transform& ui = canvas->transform();
     // Opaque, so the cut-scene's versus picture waiting underneath does not show through.
-    image(ui, "Backdrop", {}, {1920, 1080}, nullptr, eng::Color::rgb8(8, 12, 26));
+    image(ui, "Backdrop", {}, {1920, 1080}, "Sprites/White", eng::Color::rgb8(8, 12, 26));
     image(ui, "Card", {0, 40}, {1100, 760}, "Sprites/Panel", eng::Color::rgb8(30, 40, 70, 240));
     text(ui, "Rung", {0, 360}, {1000, 70}, 44,
          std::string(rung.easy ? "Legends ladder - round one - " : "Legends ladder - round two - ") + std::to_string(rung.OppoNo) + " of 12");
@@ -208,7 +182,7 @@ void createEntry(eng::Scene& scene, const legends::Rung& rung, eng::GameObject& 
     text(ui, "Name", {200, 200}, {560, 110}, 72, rung.name);
     eng::Text* about = text(ui, "Description", {200, 30}, {560, 260}, 36, rung.description);
     about->alignment = eng::TextAnchor::MiddleLeft;
-    eng::Button* start = button(ui, objects::kLegendEntryStart, {0, -230}, {480, 140}, "Play", "Sprites/Button_Green");
+    eng::Button* start = captionButton(ui, objects::kLegendEntryStart, {0, -230}, {480, 140}, "Play", "Sprites/Button_Green");
 
     auto* delay = view->addComponent<loadDelayLegends>();
     delay->ThisCanvas = canvas;

@@ -22,36 +22,11 @@
 #include "game/match/SaveLegendsVariable.h"
 #include "game/profile/Player.h"
 #include "scenes/pieces/LegendPieces.h"
+#include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
 
 namespace {
-
-eng::Image* image(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
-                  eng::Color color = eng::Color::white()) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* img = go->addComponent<eng::Image>();
-    img->sprite = sprite ? eng::Resources::load<eng::Sprite>(sprite) : nullptr;
-    img->color = color;
-    return img;
-}
-
-eng::Text* text(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s) {
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* t = go->addComponent<eng::Text>();
-    t->fontSize = fontSize;
-    t->alignment = eng::TextAnchor::MiddleCenter;
-    t->setText(std::move(s));
-    return t;
-}
-
-eng::Button* button(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
-                    const char* sprite, int fontSize = 44) {
-    eng::Image* bg = image(parent, name, at, size, sprite);
-    auto* b = bg->gameObject().addComponent<eng::Button>();
-    text(bg->transform(), "Text", {}, size, fontSize, caption)->raycastTarget = false;
-    return b;
-}
 
 /// The description panel over the chooser, opened by the "?" button.
 void createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, OpponentChoice& chooser) {
@@ -62,9 +37,9 @@ void createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, Opponen
     info->title = text(panel->transform(), "Title", {0, 200}, {1000, 100}, 64, "");
     eng::Text* about = text(panel->transform(), "Description", {0, 10}, {960, 260}, 40, "");
     info->description = about;
-    eng::Button* close = button(panel->transform(), "BttnInfoClose", {0, -220}, {360, 110}, "OK", "Sprites/Button_Blue");
+    eng::Button* close = captionButton(panel->transform(), "BttnInfoClose", {0, -220}, {360, 110}, "OK", "Sprites/Button_Blue");
     close->onClick.addCall(info, "offPanelLegends");
-    eng::Button* open = button(ui, "BttnLegendsInfo", {400, 290}, {100, 100}, "?", "Sprites/Button_Purple", 64);
+    eng::Button* open = captionButton(ui, "BttnLegendsInfo", {400, 290}, {100, 100}, "?", "Sprites/Button_Purple", 64);
     open->onClick.addCall(info, "onPanelLegends");
     panel->gameObject().setActive(false);
 }
@@ -77,7 +52,7 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     eng::GameObject* canvas = eng::ui::createCanvas(objects::kLegendsCanvas, 6);
     menu.canvas = canvas;
     eng::Transform& ui = canvas->transform();
-    image(ui, "Backdrop", {}, {1920, 1080}, nullptr, eng::Color::rgb8(6, 10, 24, 225));
+    image(ui, "Backdrop", {}, {1920, 1080}, "Sprites/White", eng::Color::rgb8(6, 10, 24, 225));
     text(ui, "Title", {0, 440}, {1000, 120}, 90, "LEGENDS");
     image(ui, "Card", {0, 40}, {1000, 640}, "Sprites/Panel", eng::Color::rgb8(30, 40, 70, 240));
 
@@ -100,13 +75,13 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     lock->lockUnlock = {eng::Resources::load<eng::Sprite>("Sprites/Icon_Lock"), eng::Resources::load<eng::Sprite>("Sprites/Icon_Unlock")};
     chooser->_LegendsLockUnlockScript = lock;
 
-    eng::Button* left = button(ui, objects::kLegendsLeft, {-380, 90}, {130, 170}, "<", "Sprites/Button_Grey", 90);
+    eng::Button* left = captionButton(ui, objects::kLegendsLeft, {-380, 90}, {130, 170}, "<", "Sprites/Button_Grey", 90);
     left->onClick.addCall(chooser, "leftButtonLesson");
-    eng::Button* right = button(ui, objects::kLegendsRight, {380, 90}, {130, 170}, ">", "Sprites/Button_Grey", 90);
+    eng::Button* right = captionButton(ui, objects::kLegendsRight, {380, 90}, {130, 170}, ">", "Sprites/Button_Grey", 90);
     right->onClick.addCall(chooser, "rightButtonLesson");
 
     // Start: only for a playable opponent; the choice is remembered for the next visit.
-    eng::Button* start = button(ui, objects::kLegendsStart, {-170, -340}, {420, 130}, "Play", "Sprites/Button_Green");
+    eng::Button* start = captionButton(ui, objects::kLegendsStart, {-170, -340}, {420, 130}, "Play", "Sprites/Button_Green");
     menu.start = start;
     auto* gate = start->gameObject().addComponent<LockedNoGoLegends>();
     gate->_playerScript = chooser->_playerScript;
@@ -118,13 +93,13 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     start->onClick.addListener([chooser] { eng::SceneManager::loadScene(legends::rung(chooser->OppoNo)->scene); });
 
     // The next unbeaten legend, straight away.
-    eng::Button* next = button(ui, objects::kLegendsNext, {260, -340}, {380, 130}, "Next legend", "Sprites/Button_Orange", 40);
+    eng::Button* next = captionButton(ui, objects::kLegendsNext, {260, -340}, {380, 130}, "Next legend", "Sprites/Button_Orange", 40);
     auto* loader = next->gameObject().addComponent<LengendsLoadScene>();
     next->onClick.addCall(loader, "LoadScene");
 
     createDescriptionPanel(ui, *canvas, *chooser);
 
-    eng::Button* close = button(ui, "BttnLegendsClose", {-760, 440}, {220, 100}, "Back", "Sprites/Button_Blue");
+    eng::Button* close = captionButton(ui, "BttnLegendsClose", {-760, 440}, {220, 100}, "Back", "Sprites/Button_Blue");
     close->onClick.addListener([canvas] { canvas->setActive(false); });
     menu.close = close;
     canvas->setActive(false);
