@@ -5,6 +5,7 @@
 
 #include "assets/Image.h"
 #include "assets/Models.h"
+#include "assets/Shop.h"
 #include "assets/Sounds.h"
 #include "assets/Sprites.h"
 #include "engine/audio/AudioClip.h"
@@ -40,6 +41,7 @@ void registerAll() {
     addMesh(meshes::kStadium, [] { return assets::makeStadium(); });
     addMesh(meshes::kStadiumShell, [] { return assets::makeStadiumShell(); });
     addMesh(meshes::kCrowd, [] { return assets::makeCrowd(); });
+    addMesh(meshes::kShopShelf, [] { return assets::makeShopShelf(); });
     for (assets::PaddleKind k : assets::kAllPaddles) addMesh(meshes::paddle(static_cast<int>(k)), [k] { return assets::makePaddle(k); });
     for (int i = 0; i < assets::kLegendCount; ++i)
         addMesh(meshes::legendFigure(i), [i] { return assets::makeOpponent(assets::legendLook(i)); });

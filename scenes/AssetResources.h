@@ -18,6 +18,7 @@ inline constexpr const char* kOpponent = "Meshes/Opponent";
 inline constexpr const char* kStadium = "Meshes/Stadium";
 inline constexpr const char* kStadiumShell = "Meshes/StadiumShell";
 inline constexpr const char* kCrowd = "Meshes/Crowd";
+inline constexpr const char* kShopShelf = "Meshes/ShopShelf";
 /// "Meshes/Paddle_Base", "Meshes/Paddle_Vozivude", ... by profile number 1..6.
 std::string paddle(int kind);
 /// "Meshes/Opponent_Legend_01" ... "_12": the legend figures, `index` 0..11.

@@ -46,6 +46,7 @@
 #include "game/player/InitiateRallies.h"
 #include "game/player/InputControls4StadiumV.h"
 #include "game/player/ManeuverPlane.h"
+#include "game/player/PaddleModelFromSaving.h"
 #include "game/player/lastTouchTimeRegister.h"
 #include "game/practice/BallLaunchEmptyA.h"
 #include "game/practice/BallLaunchEmptyB.h"
@@ -101,7 +102,11 @@ eng::Image* panel(eng::GameObject& parent, const char* name, eng::Vec2 at, eng::
 }  // namespace
 
 void createRallyManagers(eng::Scene& scene) {
-    createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
+    // A scene whose menu made the profile holder already keeps that one (asked without a
+    // lookup, since its absence is the usual case).
+    std::vector<eng::GameObject*> holders;
+    scene.findGameObjectsWithTag(tags::kSaving, holders);
+    if (holders.empty()) createTagged(scene, "Saving", tags::kSaving, {})->addComponent<Player>();
     createTagged(scene, "HitCountDisplay", tags::kHitCountDisplay, {})->addComponent<HitCountDisplay>();
     createTagged(scene, "LastTouchDetect", tags::kLastTouchDetect, {})->addComponent<lastTouchTimeRegister>();
     createTagged(scene, "BallNullManager", tags::kBallNullManager, {})->addComponent<Ball_Checker_If_Null>();
@@ -192,6 +197,9 @@ eng::GameObject* createPlayerPaddle(eng::Scene& scene) {
     bat->transform().setParent(&holder->transform(), true);
     bat->setLayer(rallylayers::kPaddle);
     bat->addComponent<eng::MeshRenderer>()->setMesh(meshes::paddle(1));
+    // Drawn as the equipped paddle (the shop's try-out shows others).
+    auto* model = bat->addComponent<PaddleModelFromSaving>();
+    for (int id = 1; id <= 6; ++id) model->paddleMeshes[static_cast<size_t>(id - 1)] = meshes::paddle(id);
     eng::BoxCollider* batBox = triggerBox(*bat, {0.34f, 0.42f, 0.22f});
     eng::GameObject* planeAI = scene.findWithTag(tags::kPlaneAI);
     // The rally member the swipe bar's switches arm; it takes the returns.

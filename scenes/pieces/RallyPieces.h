@@ -16,7 +16,7 @@ inline constexpr int kOpponent = 20;
 inline constexpr int kReturnPlane = 9;
 }  // namespace rallylayers
 
-/// The profile holder, the rally hit counter, the last-touch register, the lost-ball manager
+/// The profile holder (unless the scene has one), the rally hit counter, the last-touch register, the lost-ball manager
 /// and the third-collision checkers.
 void createRallyManagers(eng::Scene& scene);
 /// A screen canvas with the two score displays (tags "MyScoreText", "AIScoreText") on their

@@ -1,0 +1,7 @@
+#include "game/profile/ClickThisClicksSettingsOrig.h"
+
+ClickThisClicksSettingsOrig::ClickThisClicksSettingsOrig() { TT_OP(ClickThisClicksSettingsOrig, clickThisClickThat); }
+
+void ClickThisClicksSettingsOrig::clickThisClickThat() {
+    if (eng::Button* b = OriginalSettingsBtn.get()) b->press();
+}

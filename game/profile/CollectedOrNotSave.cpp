@@ -1,0 +1,3 @@
+#include "game/profile/CollectedOrNotSave.h"
+
+CollectedOrNotSave::CollectedOrNotSave() { TT_OP(CollectedOrNotSave, recordAsCollected); }

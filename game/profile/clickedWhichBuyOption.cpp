@@ -1,0 +1,6 @@
+#include "game/profile/clickedWhichBuyOption.h"
+
+clickedWhichBuyOption::clickedWhichBuyOption() {
+    TT_OP(clickedWhichBuyOption, clickedCash);
+    TT_OP(clickedWhichBuyOption, clickedCookies);
+}
