@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "app/RunExtras.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -73,6 +74,11 @@ bool attachAutoplay(eng::Engine& engine, const RunOptions& o, std::unique_ptr<en
 }
 
 int runHeadless(const RunOptions& o) {
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<ScriptedInput> script;
+    if (int rc = loadInputScript(o, script); rc != 0) return rc;
+    LogFile logFile;
+    if (!o.logPath.empty() && !logFile.open(o.logPath)) return 1;
     eng::Engine engine(engineConfig(o, true, true));
     eng::RunReport::clear();
     applyLanguage(o.lang);
@@ -80,7 +86,9 @@ int runHeadless(const RunOptions& o) {
     if (scene.empty()) return 2;
     std::unique_ptr<eng::InputSource> bot;
     if (!attachAutoplay(engine, o, bot)) return 2;
+    if (script) engine.input().addSource(script.get());
     engine.loadSceneNow(scene);
+    double firstFrameSeconds = 0;
 
     std::vector<double> frameMicros;
     frameMicros.reserve(1 << 16);
@@ -92,9 +100,10 @@ int runHeadless(const RunOptions& o) {
         if (o.frames > 0 && frames >= o.frames) break;
         if (engine.time().unscaledTime >= limit - 1e-9) break;
         if (!limited && eng::RunReport::done()) break;
+        if (script && script->ended()) break;
         engine.frame();
         frameMicros.push_back(engine.lastFrameMicros());
-        ++frames;
+        if (++frames == 1) firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     double simulated = engine.time().unscaledTime;
@@ -127,10 +136,14 @@ int runHeadless(const RunOptions& o) {
         for (const auto& l : eng::Log::lines())
             if (l.level != eng::LogLevel::Info && lines.size() < 50) lines.push_back(l.text);
         r["warningLines"] = lines;
+        r["startToFirstFrameSeconds"] = firstFrameSeconds;
+        r["quit"] = engine.quitRequested();
+        addRunExtras(r, engine, script.get());
         // A report that holds bytes that are not UTF-8 is still written, with them replaced.
         if (!writeReport(o.reportPath, r.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) return 1;
     }
     if (bot) engine.input().removeSource(bot.get());
+    if (script) engine.input().removeSource(script.get());
     return 0;
 }
 

@@ -20,6 +20,8 @@ struct RunOptions {
     std::string screenshotPath;
     double screenshotAt = 1.0;  ///< seconds of unscaled time
     int maxFps = 60;            ///< 0: uncapped
+    std::string inputPath;      ///< --input: a script of timed taps, swipes and keys
+    std::string logPath;        ///< --log: every log line with its time
 };
 
 /// Opens the window and runs the game until it is closed; returns the process exit code.

@@ -31,7 +31,22 @@ const char* kUsage =
     "  --screenshot FILE   render, save a PNG and exit (see --at)\n"
     "  --at S              when to take the screenshot, in seconds (default 1)\n"
     "  --max-fps N         window frame-rate cap (default 60, 0 uncapped)\n"
-    "  --help              this text\n";
+    "  --input FILE        play a script of timed input lines (headless and in the window;\n"
+    "                      combines with --autoplay). One step per line, # starts a comment:\n"
+    "                        <time> tap <x> <y>            screen pixels from the bottom-left\n"
+    "                        <time> tap <name|tag|path>    the object's on-screen centre\n"
+    "                        <time> swipe <x1> <y1> <x2> <y2> [<seconds>]\n"
+    "                        <time> key <Escape|S|R|Space> [<seconds held>]\n"
+    "                        <time> end                    stop the run\n"
+    "                      <time>: unscaled seconds from the start, or +<seconds> after the\n"
+    "                      line before. A malformed line is an error naming it (exit 2).\n"
+    "  --log FILE          write every log line with its time\n"
+    "  --help              this text\n"
+    "\n"
+    "The --report JSON also lists the scenes loaded (with times), the profile and the stored\n"
+    "preferences at exit, the URLs the game asked to open (never opened headless), the\n"
+    "interactable objects on screen at exit and the input script's warnings.\n"
+    "Exit status 2: a bad command line, input script or scene name.\n";
 
 // Upper ends of the numeric flags: far beyond any real run, small enough to stay exact.
 constexpr uint64_t kMaxFrames = 1'000'000'000;
@@ -125,6 +140,10 @@ int parse(int argc, char** argv, app::RunOptions& o, bool& help) {
             o.screenshotPath = v;
         } else if (a == "--at") {
             if (!seconds(o.screenshotAt)) return 2;
+        } else if (a == "--input" || a == "--log") {
+            const char* v = value("a file");
+            if (!v) return 2;
+            (a == "--input" ? o.inputPath : o.logPath) = v;
         } else if (a == "--max-fps") {
             if (!whole(kMaxFps, "a frame rate from 0 to 1000", w)) return 2;
             o.maxFps = static_cast<int>(w);

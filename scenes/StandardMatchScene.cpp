@@ -19,6 +19,7 @@
 #include "scenes/pieces/MatchPieces.h"
 #include "scenes/pieces/MatchPresentation.h"
 #include "scenes/pieces/OpponentFigurePieces.h"
+#include "scenes/pieces/PausePieces.h"
 #include "scenes/pieces/RallyPieces.h"
 #include "scenes/pieces/ServicePieces.h"
 
@@ -39,6 +40,8 @@ void buildStadiumMatch(eng::Scene& scene, const assets::FigureLook& look, const 
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
     createMatchControls(scene, *board);
+    // Before the presentation, which lays out and words every canvas of the match.
+    createPauseMenu(scene);
     createMatchPresentation(scene);
     createMatchServices(scene);
     eng::ui::createEventSystem();

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <numbers>
 
 #include "assets/Models.h"
@@ -56,17 +57,12 @@ Vec3 maxOf(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std
 
 void addBoxCorners(Mesh& m, Vec3 a, Vec3 b, Colour c) { append(m, makeBoxBetween(minOf(a, b), maxOf(a, b), c)); }
 
-// A box of the crowd without the faces no camera on the court sees: the back (facing `away`)
-// and the bottom (resting on the tier). Spectators are most of the stadium's triangles, and a
-// software rasteriser pays for every one, culled or not.
-// `outer` (or zero) is a side that also faces away: the one of a spectator far along the rows
-// that points further from the middle of the stand, where the cameras are.
-void addSpectatorBox(Mesh& m, Vec3 a, Vec3 b, Colour c, Vec3 away, Vec3 outer = {}) {
+// A box without its bottom face, which rests on the step below and no camera sees; a software
+// rasteriser pays for every triangle, culled or not.
+void addBoxWithoutBottom(Mesh& m, Vec3 a, Vec3 b, Colour c) {
     const Mesh box = makeBoxBetween(minOf(a, b), maxOf(a, b), c);
     for (std::size_t q = 0; q + 3 < box.vertices.size(); q += 4) {
-        const Vertex& v = box.vertices[q];
-        const Vec3 n{v.nx, v.ny, v.nz};
-        if (dot(n, away) > 0.5f || dot(n, outer) > 0.5f || n.y < -0.5f) continue;
+        if (box.vertices[q].ny < -0.5f) continue;
         Mesh face;
         face.vertices.assign(box.vertices.begin() + static_cast<std::ptrdiff_t>(q), box.vertices.begin() + static_cast<std::ptrdiff_t>(q + 4));
         face.indices = {0, 1, 2, 0, 2, 3};
@@ -74,15 +70,40 @@ void addSpectatorBox(Mesh& m, Vec3 a, Vec3 b, Colour c, Vec3 away, Vec3 outer = 
     }
 }
 
+bool underAStand(float x, float z) {
+    const float depth = kTierDepth * static_cast<float>(kTiers);
+    const float ax = std::abs(x), az = std::abs(z);
+    return (ax > kSideStandStart && ax < kSideStandStart + depth && az < kSideStandHalfLength) ||
+           (az > kEndStandStart && az < kEndStandStart + depth && ax < kEndStandHalfLength);
+}
+
+// The floor without the parts under the stands: no camera sees them, and a software
+// rasteriser still pays for every hidden pixel it tests.
 void addFloor(Mesh& m) {
-    const auto quad = [&](float x0, float z0, float x1, float z1, Colour c) {
-        addQuad(m, {x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, c);
-    };
-    quad(-kCourtHalfX, -kCourtHalfZ, kCourtHalfX, kCourtHalfZ, kCourtFloor);
-    quad(-kFloorHalfX, -kFloorHalfZ, -kCourtHalfX, kFloorHalfZ, kOuterFloor);
-    quad(kCourtHalfX, -kFloorHalfZ, kFloorHalfX, kFloorHalfZ, kOuterFloor);
-    quad(-kCourtHalfX, kCourtHalfZ, kCourtHalfX, kFloorHalfZ, kOuterFloor);
-    quad(-kCourtHalfX, -kFloorHalfZ, kCourtHalfX, -kCourtHalfZ, kOuterFloor);
+    const float depth = kTierDepth * static_cast<float>(kTiers);
+    const float xs[] = {-kFloorHalfX, -kSideStandStart - depth, -kSideStandStart, -kEndStandHalfLength, -kCourtHalfX,
+                        kCourtHalfX, kEndStandHalfLength, kSideStandStart, kSideStandStart + depth, kFloorHalfX};
+    const float zs[] = {-kFloorHalfZ, -kEndStandStart - depth, -kSideStandHalfLength, -kEndStandStart, -kCourtHalfZ,
+                        kCourtHalfZ, kEndStandStart, kSideStandHalfLength, kEndStandStart + depth, kFloorHalfZ};
+    constexpr std::size_t nx = std::size(xs) - 1, nz = std::size(zs) - 1;
+    for (std::size_t j = 0; j < nz; ++j) {
+        const float z0 = zs[j], z1 = zs[j + 1];
+        // Runs of neighbouring cells of one kind along x make one quad.
+        int runKind = -1;
+        float runStart = 0;
+        for (std::size_t i = 0; i <= nx; ++i) {
+            int kind = -1;  // -1 nothing (under a stand or past the end), 0 outer floor, 1 court
+            if (i < nx) {
+                const float cx = (xs[i] + xs[i + 1]) * 0.5f, cz = (z0 + z1) * 0.5f;
+                if (!underAStand(cx, cz)) kind = std::abs(cx) < kCourtHalfX && std::abs(cz) < kCourtHalfZ ? 1 : 0;
+            }
+            if (kind == runKind) continue;
+            if (runKind >= 0)
+                addQuad(m, {runStart, 0, z0}, {runStart, 0, z1}, {xs[i], 0, z1}, {xs[i], 0, z0}, runKind ? kCourtFloor : kOuterFloor);
+            runKind = kind;
+            runStart = i < nx ? xs[i] : 0;
+        }
+    }
 }
 
 void addBoards(Mesh& m) {
@@ -106,8 +127,7 @@ void addStands(Mesh& m) {
             // full-height boxes hiding each other (each hidden face is still rasterised); the
             // ends are closed down to the floor.
             const float below = k == 0 ? 0.0f : tierTop(k - 1);
-            addSpectatorBox(m, standPoint(s, o0, below, -s.halfLength), standPoint(s, o1, tierTop(k), s.halfLength), kConcrete,
-                            Vec3{0, 0, 0});
+            addBoxWithoutBottom(m, standPoint(s, o0, below, -s.halfLength), standPoint(s, o1, tierTop(k), s.halfLength), kConcrete);
             for (float end : {-1.0f, 1.0f}) {
                 if (below <= 0.0f) break;
                 const Vec3 a = standPoint(s, o0, 0, end * s.halfLength), b = standPoint(s, o1, 0, end * s.halfLength);
@@ -128,12 +148,21 @@ void addStands(Mesh& m) {
     }
 }
 
+// Walls stand behind the stands; below the second-highest tier the stand in front hides them
+// from every camera in front of it or up in it, so there they are only built past the stands' ends.
 void addWalls(Mesh& m) {
     constexpr float t = 0.3f;
-    addBoxCorners(m, {kFloorHalfX, 0, -kFloorHalfZ}, {kFloorHalfX + t, kWallHeight, kFloorHalfZ}, kWall);
-    addBoxCorners(m, {-kFloorHalfX - t, 0, -kFloorHalfZ}, {-kFloorHalfX, kWallHeight, kFloorHalfZ}, kWall);
-    addBoxCorners(m, {-kFloorHalfX - t, 0, kFloorHalfZ}, {kFloorHalfX + t, kWallHeight, kFloorHalfZ + t}, kWall);
-    addBoxCorners(m, {-kFloorHalfX - t, 0, -kFloorHalfZ - t}, {kFloorHalfX + t, kWallHeight, -kFloorHalfZ}, kWall);
+    const float hidden = tierTop(kTiers - 2);
+    for (float s : {-1.0f, 1.0f}) {
+        const float x0 = s > 0 ? kFloorHalfX : -kFloorHalfX - t, x1 = x0 + t;
+        addBoxCorners(m, {x0, hidden, -kFloorHalfZ}, {x1, kWallHeight, kFloorHalfZ}, kWall);
+        for (float e : {-1.0f, 1.0f})
+            addBoxCorners(m, {x0, 0, e * kSideStandHalfLength}, {x1, hidden, e * kFloorHalfZ}, kWall);
+        const float z0 = s > 0 ? kFloorHalfZ : -kFloorHalfZ - t, z1 = z0 + t;
+        addBoxCorners(m, {-kFloorHalfX - t, hidden, z0}, {kFloorHalfX + t, kWallHeight, z1}, kWall);
+        for (float e : {-1.0f, 1.0f})
+            addBoxCorners(m, {e * kEndStandHalfLength, 0, z0}, {e * (kFloorHalfX + t), hidden, z1}, kWall);
+    }
 }
 
 void addLightTowers(Mesh& m) {
@@ -186,6 +215,10 @@ Mesh makeStadiumShell() {
     return m;
 }
 
+// Spectators are cards: a torso with its shoulders, a face and the hair on top as flat quads,
+// each turned towards the middle of the court where the cameras are. A box figure cost about
+// twenty triangles, most of them a few pixels big, and a software rasteriser pays per triangle;
+// a card figure costs eight.
 Mesh makeCrowd(std::uint64_t seed) {
     static constexpr Colour kShirts[] = {rgb(0xE74C3C), rgb(0x3498DB), rgb(0xF1C40F), rgb(0x2ECC71), rgb(0xECF0F1),
                                          rgb(0x9B59B6), rgb(0xE67E22), rgb(0x1ABC9C), rgb(0x34495E), rgb(0xFF6FB0),
@@ -208,29 +241,47 @@ Mesh makeCrowd(std::uint64_t seed) {
                 const Colour shirt = mix(kShirts[rng.below(12)], palette::kWhite, rng.range(0.0f, 0.2f));
                 const Colour skin = kSkins[rng.below(6)];
                 const Vec3 base = standPoint(s, out, y, along);
-                const Vec3 side = s.along * 0.17f, depth = s.out * 0.13f;
-                constexpr float kBothSidesSeen = 2.5f;  // m from the middle of the stand
-                const Vec3 outer = std::abs(along) > kBothSidesSeen ? s.along * (along > 0 ? 1.0f : -1.0f) : Vec3{};
-                addSpectatorBox(m, base - side - depth, base + side + depth + Vec3{0, torso, 0}, shirt, s.out, outer);
-                const Vec3 neck = base + Vec3{0, torso, 0};
+                // Facing the middle of the court: `side` along the card, `front` out of it.
+                const Vec3 front = normalise(Vec3{-base.x, 0, -base.z});
+                const Vec3 side = normalise(cross(Vec3{0, 1, 0}, front));
+                const Vec3 up{0, 1, 0};
+                // A card between `lo` and `hi` heights, `half` wide, `ahead` in front of the seat.
+                const auto card = [&](float lo, float hi, float half, float ahead, Colour bottom, Colour top) {
+                    const Vec3 c = base + front * ahead;
+                    const Vec3 a = c - side * half + up * lo, b = c - side * half + up * hi;
+                    const Vec3 d = c + side * half + up * hi, e = c + side * half + up * lo;
+                    const std::uint32_t first = static_cast<std::uint32_t>(m.vertices.size());
+                    addQuad(m, a, e, d, b, top);
+                    // Bottom corners a shade darker: the row in front and the seat shade the lap.
+                    for (std::uint32_t v : {first, first + 1}) {
+                        m.vertices[v].r = bottom.r, m.vertices[v].g = bottom.g, m.vertices[v].b = bottom.b;
+                    }
+                };
+                card(0.0f, torso, 0.17f, 0.13f, mix(shirt, palette::kBlack, 0.25f), shirt);
+                {
+                    // The shoulders on top: lit from above, they give the rows their depth.
+                    const Vec3 c = base + up * torso;
+                    addQuad(m, c + front * 0.13f - side * 0.17f, c + front * 0.13f + side * 0.17f, c - front * 0.13f + side * 0.17f,
+                            c - front * 0.13f - side * 0.17f, shirt);
+                }
                 const float headSize = rng.range(0.17f, 0.21f);
-                const Vec3 hs{headSize * 0.5f, 0, headSize * 0.5f};
                 const bool hair = rng.chance(0.8);
-                // With hair, the top of the head is a hair-coloured box of its own, so the
-                // hair shows from below the upper rows as well as from above.
+                // With hair, the top of the head is a hair-coloured card a little larger and in
+                // front of the face, as the hair box was.
                 const float faceTop = hair ? headSize * 0.75f : headSize;
-                addSpectatorBox(m, neck - hs + Vec3{0, 0.02f, 0}, neck + hs + Vec3{0, faceTop + 0.02f, 0}, skin, s.out, outer);
+                card(torso + 0.02f, torso + 0.02f + faceTop, headSize * 0.5f, headSize * 0.5f, skin, skin);
                 if (hair) {
-                    const Vec3 top = neck + Vec3{0, faceTop + 0.02f, 0};
-                    addSpectatorBox(m, top - s.along * (headSize * 0.52f) - s.out * (headSize * 0.52f),
-                                    top + s.along * (headSize * 0.52f) + s.out * (headSize * 0.53f) + Vec3{0, headSize * 0.3f, 0},
-                                    kHair[rng.below(6)], s.out, outer);
+                    const Colour h = kHair[rng.below(6)];
+                    card(torso + 0.02f + faceTop, torso + 0.02f + faceTop + headSize * 0.3f, headSize * 0.52f, headSize * 0.52f, h, h);
                 }
                 if (rng.chance(0.1)) {
                     // A fan with raised arms.
-                    for (float a : {-1.0f, 1.0f})
-                        addSpectatorBox(m, neck + s.along * (0.14f * a) - s.out * 0.04f - Vec3{0, 0.08f, 0},
-                                        neck + s.along * (0.22f * a) + s.out * 0.04f + Vec3{0, 0.45f, 0}, shirt, s.out, outer);
+                    for (float a : {-1.0f, 1.0f}) {
+                        const Vec3 c = base + front * 0.04f + side * (0.18f * a);
+                        const Vec3 p0 = c - side * 0.04f + up * (torso - 0.08f), p1 = c - side * 0.04f + up * (torso + 0.45f);
+                        const Vec3 p2 = c + side * 0.04f + up * (torso + 0.45f), p3 = c + side * 0.04f + up * (torso - 0.08f);
+                        addQuad(m, p0, p3, p2, p1, shirt);
+                    }
                 }
             }
         }

@@ -1,9 +1,12 @@
-// Rendered frame time of a stadium mid-rally: stadium with its crowd, table, net, a ball in
-// flight with its shadow, both paddles, the opponent, and a match UI of 40 quads and texts.
-// Uncapped, in a real window (a private Xvfb unless --display is given); prints the median and
-// the 95th percentile of engine frame + present.
+// Rendered frame time of a stadium mid-rally, in a real window (a private Xvfb unless --display
+// is given); prints the median and the 95th percentile of engine frame + present, swap to swap.
+// --match plays the standard match with the autoplay bot on a fixed 1/60 s clock and measures
+// from --warmup frames on (mid-rally); without it a fixed set-up is drawn: stadium with its
+// crowd, table, net, a ball in flight with its shadow, both paddles, the opponent, and a UI
+// of 40 quads and texts. --max-fps N paces the frames as the game does and also prints the
+// CPU seconds per wall second of the whole process (llvmpipe's threads included).
 //
-//   render_frames [--size WxH] [--frames N] [--warmup N] [--display]
+//   render_frames [--match] [--size WxH] [--frames N] [--warmup N] [--max-fps N] [--display]
 //                 [--no-present] [--no-stadium] [--no-ui] [--prepass] [--passes] [--screenshot PNG]
 // The last flags are for finding where the time goes; --passes waits for the GPU after every
 // pass and prints each pass's median, present included (the total is then slower).
@@ -16,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "../../tests/render/XvfbDisplay.h"
+#include "app/Autoplay.h"
 #include "assets/Sprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +37,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/core/Names.h"
 #include "scenes/AssetResources.h"
 
 namespace {
@@ -59,8 +66,10 @@ Rally buildStadium(Scene& s, bool stadium, bool ui) {
     cam->transform().setPosition({0, 1.65f, -3.0f});
     cam->transform().lookAt(Vec3{0, 0.8f, 0.6f});
     cam->addComponent<Camera>()->setFieldOfView(55);
-    if (stadium) meshAt(s, "Stadium", std::getenv("TT_BENCH_MESH") ? std::getenv("TT_BENCH_MESH") : scenes::meshes::kStadium, {0, 0, 0});
-    meshAt(s, "Table", scenes::meshes::kTable, {0, 0, 0});
+    // Static like the stadium builder's (TT_BENCH_DYNAMIC draws them as moving objects).
+    const bool isStatic = std::getenv("TT_BENCH_DYNAMIC") == nullptr;
+    if (stadium) meshAt(s, "Stadium", std::getenv("TT_BENCH_MESH") ? std::getenv("TT_BENCH_MESH") : scenes::meshes::kStadium, {0, 0, 0})->isStatic = isStatic;
+    meshAt(s, "Table", scenes::meshes::kTable, {0, 0, 0})->isStatic = isStatic;
     meshAt(s, "Net", scenes::meshes::kNet, {0, 0, 0});
     meshAt(s, "Opponent", scenes::meshes::kOpponent, {0.2f, 0, 2.3f});
     rally.ball = &meshAt(s, "Ball", scenes::meshes::kBall, {0, 1.0f, 0})->transform();
@@ -112,6 +121,12 @@ void advanceRally(Rally& r, double t) {
     r.opponentPaddle->setPosition({x - 0.1f, 1.0f, 1.8f});
 }
 
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -122,9 +137,9 @@ double percentile(std::vector<double> v, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int width = 800, height = 600, frames = 600, warmup = 60;
+    int width = 800, height = 600, frames = 600, warmup = -1, maxFps = 0;
     std::string shot;
-    bool ownDisplay = true, present = true, stadium = true, ui = true, prepass = false, passes = false;
+    bool ownDisplay = true, present = true, stadium = true, ui = true, prepass = false, passes = false, match = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
@@ -137,6 +152,10 @@ int main(int argc, char** argv) {
             frames = std::max(10, std::atoi(next()));
         } else if (a == "--warmup") {
             warmup = std::max(0, std::atoi(next()));
+        } else if (a == "--match") {
+            match = true;
+        } else if (a == "--max-fps") {
+            maxFps = std::max(0, std::atoi(next()));
         } else if (a == "--no-present") {
             present = false;
         } else if (a == "--no-stadium") {
@@ -161,36 +180,62 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_frames: %s\n", xvfb.error().c_str());
         return 1;
     }
+    // Five seconds into the match the first rallies are on.
+    if (warmup < 0) warmup = match ? 300 : 60;
     EngineConfig cfg;
     cfg.screenWidth = width;
     cfg.screenHeight = height;
     cfg.headless = false;
+    if (match) cfg.fixedFrameDelta = 1.0 / 60.0;
     Engine engine(cfg);
     scenes::registerAssetResources();
-    engine.resetScene("RenderBench");
-    Rally rally = buildStadium(engine.scene(), stadium, ui);
+    Rally rally;
+    std::unique_ptr<InputSource> bot;
+    if (match) {
+        bot = app::makeAutoplay(1.0f, 1);
+        if (bot) engine.input().addSource(bot.get());
+    } else {
+        engine.resetScene("RenderBench");
+        rally = buildStadium(engine.scene(), stadium, ui);
+    }
 
     DesktopRuntime desktop;
     DesktopRunConfig run;
     run.window.width = width;
     run.window.height = height;
     run.window.resizable = false;
-    run.maxFps = 0;
+    run.maxFps = maxFps;
     run.audio = false;
     if (!desktop.start(engine, run)) {
         std::fprintf(stderr, "render_frames: no OpenGL window\n");
         return 1;
     }
+    if (match) engine.loadSceneNow(scenes::kStandardMatch);
     desktop.renderer().setDepthPrepass(prepass);
     desktop.renderer().setPassTiming(passes);
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(frames));
     constexpr int kPasses = GlRenderer::kPassCount;
     std::vector<double> passMs[kPasses + 1];  // + present
+    double cpu0 = 0, wall0 = 0;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
     for (int f = 0; f < warmup + frames; ++f) {
-        advanceRally(rally, f / 60.0);
-        if (f % 90 == 0) rally.score->text = std::to_string(f / 90 % 11) + " - 5";
-        auto t0 = std::chrono::steady_clock::now();
+        if (!match) {
+            advanceRally(rally, f / 60.0);
+            if (f % 90 == 0) rally.score->text = std::to_string(f / 90 % 11) + " - 5";
+        }
+        if (f == warmup) cpu0 = cpuSeconds(), wall0 = std::chrono::duration<double>(Clock::now() - start).count();
+        if (maxFps > 0) {
+            // Paced as in the game: swap to swap, waits included.
+            desktop.frame();
+            const Clock::time_point now = Clock::now();
+            if (f >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            continue;
+        }
+        auto t0 = Clock::now();
         if (passes) {
             desktop.frameUnpaced(false);
             auto tp = std::chrono::steady_clock::now();
@@ -212,15 +257,19 @@ int main(int argc, char** argv) {
         for (int p = 0; p <= kPasses; ++p) std::printf(" %s=%.3f", names[p], percentile(passMs[p], 0.5));
         std::printf("\n");
     }
+    const double cpuPerSecond = (cpuSeconds() - cpu0) / (std::chrono::duration<double>(Clock::now() - start).count() - wall0);
     const GlRenderer::Stats st = desktop.renderer().lastStats();
     if (!shot.empty()) {
         desktop.frameUnpaced(false);
         desktop.saveScreenshot(shot);
     }
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("render_frames %dx%d LP_NUM_THREADS=%s frames=%d median_ms=%.3f p95_ms=%.3f draw_calls=%d meshes=%d ui_quads=%d\n",
-                width, height, threads ? threads : "unset", frames, percentile(ms, 0.5), percentile(ms, 0.95), st.drawCalls,
-                st.meshesDrawn, st.uiQuads);
+    std::printf("render_frames %s %dx%d LP_NUM_THREADS=%s max_fps=%d frames=%d median_ms=%.3f p95_ms=%.3f",
+                match ? "match" : "set-up", width, height, threads ? threads : "unset", maxFps, frames, percentile(ms, 0.5),
+                percentile(ms, 0.95));
+    if (maxFps > 0) std::printf(" cpu_per_s=%.3f", cpuPerSecond);
+    std::printf(" draw_calls=%d meshes=%d ui_quads=%d\n", st.drawCalls, st.meshesDrawn, st.uiQuads);
+    if (bot) engine.input().removeSource(bot.get());
     desktop.stop();
     return 0;
 }

@@ -1,12 +1,39 @@
 #!/usr/bin/env bash
-# Rendered frame time of a stadium mid-rally, uncapped, under a private Xvfb with llvmpipe:
-# 800x600 and 1280x720, with LP_NUM_THREADS unset and set to 2.
-#   bench/render/run.sh [build-folder]    (default: build)
+# Rendered frames and start-up under a private Xvfb with llvmpipe:
+#  - the standard match mid-rally, uncapped, swap to swap (median and p95), at 800x600 and
+#    1280x720, with LP_NUM_THREADS unset, 2 and 1;
+#  - CPU seconds per second at the 60 fps cap, 1280x720, default threads;
+#  - start-up to the first drawn frame (fresh processes).
+#   bench/render/run.sh [build-folder ...] (default: build)
+# With several build folders (say this branch and a base built with the same bench) every
+# configuration runs each build in turn, ROUNDS times (default 3), so a busy machine's load
+# falls on all of them alike; compare the medians.
 set -euo pipefail
-dir=${1:-build}
-bin="$dir/bench/render/render_frames"
-[ -x "$bin" ] || { echo "no $bin: build the project first" >&2; exit 1; }
+builds=("$@")
+[ ${#builds[@]} -gt 0 ] || builds=(build)
+rounds=${ROUNDS:-3}
+for b in "${builds[@]}"; do
+  [ -x "$b/bench/render/render_frames" ] || { echo "no $b/bench/render/render_frames: build the project first" >&2; exit 1; }
+done
+run() {  # run <build> <threads or "unset"> <args...>
+  local b=$1 t=$2; shift 2
+  local out
+  if [ "$t" = unset ]; then out=$(env -u LP_NUM_THREADS "$b/bench/render/render_frames" "$@" 2>/dev/null)
+  else out=$(LP_NUM_THREADS=$t "$b/bench/render/render_frames" "$@" 2>/dev/null); fi
+  echo "$b: $(grep '^render_frames' <<<"$out")"
+}
 for size in 800x600 1280x720; do
-  env -u LP_NUM_THREADS "$bin" --size "$size" --frames 600
-  LP_NUM_THREADS=2 "$bin" --size "$size" --frames 600
+  for threads in unset 2 1; do
+    for ((r = 0; r < rounds; ++r)); do
+      for b in "${builds[@]}"; do run "$b" "$threads" --match --size "$size" --frames 600; done
+    done
+  done
+done
+for ((r = 0; r < rounds; ++r)); do
+  for b in "${builds[@]}"; do run "$b" unset --match --size 1280x720 --frames 600 --max-fps 60; done
+done
+for ((r = 0; r < rounds; ++r)); do
+  for b in "${builds[@]}"; do
+    [ -x "$b/bench/render/startup_frame" ] && echo "$b: $("$b/bench/render/startup_frame" --runs 11)"
+  done
 done

@@ -248,6 +248,64 @@ inline constexpr const char* kExit = "Exit";
 inline constexpr const char* kReturn = "Return";
 }  // namespace buttontexts
 
+/// Scene flow, home menu, settings, pause and audio: animator parameters, objects found by name
+/// or path, and tags of the menu canvases.
+namespace animparams {
+/// The full-screen fade: 1 fades from black to clear, 2 fades to black, on the trigger.
+inline constexpr const char* kBlackOutInt = "BlackOutInt";
+inline constexpr const char* kBlackOutTrig = "BlackOutTrig";
+inline constexpr int kFadeToClear = 1;
+inline constexpr int kFadeToBlack = 2;
+/// Menu and loading-page animators.
+inline constexpr const char* kMenuInt = "MenuInt";
+inline constexpr const char* kMenuTrigger = "MenuTrigger";
+inline constexpr const char* kMenuInt2 = "MenuInt2";
+inline constexpr const char* kMenuTrigger2 = "MenuTrigger2";
+/// The menu camera holder's animator.
+inline constexpr const char* kMCamInt = "MCamInt";
+inline constexpr const char* kMCamTrig = "MCamTrig";
+}  // namespace animparams
+namespace objects {
+/// The settings canvas of every play scene and the home menu.
+inline constexpr const char* kSettingsCanvas = "Canvas";
+/// The pause menu, whose animator `AnimatePauseMenu` enables.
+inline constexpr const char* kPauseMenuPath = "Pause_Canvas/PauseMenu";
+/// The pause menu's canvas object.
+inline constexpr const char* kPauseCanvas = "Pause_Canvas";
+/// The paddle-visibility manager the pause switches off.
+inline constexpr const char* kBatInvisibleManager = "Bat Invisible Manager";
+/// The practice clock's countdown text, whose sound the pause holds.
+inline constexpr const char* kClockTickText = "CanvasEffects/Text";
+}  // namespace objects
+namespace tags {
+inline constexpr const char* kGameTextII = "GameTextII";
+inline constexpr const char* kCanvasRateUs = "CanvasRateUs";
+inline constexpr const char* kButtonShop = "ButtonShop";
+inline constexpr const char* kSettingsBtnText = "SettingsBtnText";
+inline constexpr const char* kLangBttn = "LangBttn";
+inline constexpr const char* kBttnsSOM = "BttnsSOM";
+inline constexpr const char* kFingerFH = "Finger FH";
+}  // namespace tags
+namespace scenes {
+/// The endless warm-up rally; the home menu's warm-up button loads it once it exists.
+inline constexpr const char* kWarmUp = "Stadium_V Zen";
+/// The test scene of the settings panel's `gotest`, outside the shipped flow.
+inline constexpr const char* kSettingsTest = "2";
+}  // namespace scenes
+namespace objects {
+/// The home menu's canvases; the mode buttons open a mode's canvas by these names once its
+/// builder has put it into the scene.
+inline constexpr const char* kHomeMenuButtonCanvas = "HomeMenuButtonCanvas";
+inline constexpr const char* kQuitCanvas = "QuitCanvas";
+inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
+inline constexpr const char* kFadeCanvas = "FadeCanvas";
+inline constexpr const char* kConsentCanvas = "ConsentCanvas";
+inline constexpr const char* kLegendsCanvas = "CanvasLegends";
+inline constexpr const char* kPracticeCanvas = "CanvasPractice";
+inline constexpr const char* kShopCanvas = "CanvasRacket";
+inline constexpr const char* kDailyRewardsCanvas = "CanvasOfCalendar";
+inline constexpr const char* kQuestsCanvas = "CanvasQuests";
+}  // namespace objects
 /// Services: advertisements, the sponsor's objects, the rating prompt and the remote message.
 namespace tags {
 /// The audio source muted while an advertisement plays in the home menu.

@@ -36,10 +36,15 @@ eng::GameObject* createTagged(eng::Scene& scene, const char* name, const char* t
 void createCourt(eng::Scene& scene) {
     // The meshes are modelled in court coordinates, so every piece sits at the origin.
     eng::GameObject* stadium = scene.createGameObject("Stadium");
-    stadium->addComponent<eng::MeshRenderer>()->setMesh(meshes::kStadium);
+    auto* stadiumMesh = stadium->addComponent<eng::MeshRenderer>();
+    stadiumMesh->setMesh(meshes::kStadium);
+    // The stadium and the table never move: the renderer lights them once and merges them.
+    stadiumMesh->isStatic = true;
 
     eng::GameObject* table = createTagged(scene, "Table", tags::kTable, {});
-    table->addComponent<eng::MeshRenderer>()->setMesh(meshes::kTable);
+    auto* tableMesh = table->addComponent<eng::MeshRenderer>();
+    tableMesh->setMesh(meshes::kTable);
+    tableMesh->isStatic = true;
     // A 4 cm slab whose top face is the playing surface.
     solidBox(*table, {0, court::kTableTopY - 0.02f, 0}, {2 * court::kTableHalfWidth, 0.04f, 2 * court::kTableHalfLength},
              kTableBounciness, 0.3f);

@@ -236,7 +236,25 @@ TEST(Stadium, CrowdIsSeededAndColourful) {
     for (const Vertex& v : a.vertices)
         colours.insert(static_cast<std::uint32_t>(v.r * 255) << 16 | static_cast<std::uint32_t>(v.g * 255) << 8 | static_cast<std::uint32_t>(v.b * 255));
     EXPECT_GT(colours.size(), 30u);
-    EXPECT_GT(a.triangleCount(), 10000u);  // a full house, not a handful
+    // A full house, not a handful: torsos are the upright cards whose lower edge rests on a
+    // tier (0.6 m and 0.45 m a step); there are 1248 seats, about a sixth of them left empty.
+    std::size_t seated = 0;
+    for (std::size_t q = 0; q + 3 < a.vertices.size(); q += 4) {
+        const float y = a.vertices[q].py, k = (y - 0.6f) / 0.45f;
+        if (std::abs(k - std::round(k)) < 1e-3f && k > -0.5f && std::abs(a.vertices[q].ny) < 0.5f) ++seated;
+    }
+    EXPECT_GT(seated, 950u);
+    EXPECT_LT(seated, 1150u);
+    // Every card faces the court, where the cameras are, or the sky (the shoulders): one wound
+    // the wrong way would be culled.
+    for (std::size_t t = 0; t < a.indices.size(); t += 3) {
+        const Vertex& v0 = a.vertices[a.indices[t]];
+        const Vertex& v1 = a.vertices[a.indices[t + 1]];
+        const Vertex& v2 = a.vertices[a.indices[t + 2]];
+        const Vec3 n = cross(Vec3{v1.px - v0.px, v1.py - v0.py, v1.pz - v0.pz}, Vec3{v2.px - v0.px, v2.py - v0.py, v2.pz - v0.pz});
+        const float towardsCourt = -(n.x * v0.px + n.z * v0.pz);
+        ASSERT_TRUE(towardsCourt > 0.0f || (n.y > 0.0f && std::abs(towardsCourt) < 1e-6f)) << "triangle " << t / 3;
+    }
 }
 
 }  // namespace

@@ -209,4 +209,38 @@ TEST_F(RenderFixture, UiTextAndFillDrawInTheirRectangles) {
     EXPECT_GT(yellow, 200) << "tint change not drawn";
 }
 
+// Static renderers are lit once and drawn from a merged batch: they must look as they do when
+// drawn one by one, keep receiving the ball's shadow, and follow a change of what is static.
+TEST_F(RenderFixture, StaticObjectsLookTheSameAndFollowChanges) {
+    Camera* cam = buildScene();
+    MeshRenderer* table = engine_->scene().find("Table")->getComponent<MeshRenderer>();
+    auto at = [&](const assets::Image& img, const Vec3& w) {
+        Vec3 s = cam->worldToScreenPoint(w);
+        return pixel(img, s.x, s.y);
+    };
+    const Vec3 top{0.38f, 0.88f, -0.6f}, underBall{kBall.x, 0.88f, kBall.z}, besideBall{kBall.x + 0.16f, 0.88f, kBall.z};
+    const Rgb moving = at(renderFrames(2), top);
+    table->isStatic = true;
+    assets::Image img = renderFrames(2);
+    const Rgb baked = at(img, top);
+    EXPECT_NEAR(baked.r, moving.r, 0.02f);
+    EXPECT_NEAR(baked.g, moving.g, 0.02f);
+    EXPECT_NEAR(baked.b, moving.b, 0.02f);
+    EXPECT_LT(at(img, underBall).luma(), 0.8f * at(img, besideBall).luma()) << "no shadow on the static table";
+
+    // Switched off, the table is gone from the batch: the background shows where its top was.
+    table->gameObject().setActive(false);
+    img = renderFrames(1);
+    const Rgb gone = at(img, top);
+    EXPECT_NEAR(gone.r, 0.10f, 0.03f);
+    EXPECT_NEAR(gone.b, 0.30f, 0.03f);
+
+    // Back on with a red tint: baked again with the new look.
+    table->gameObject().setActive(true);
+    table->material().setColor(Color{1.0f, 0.2f, 0.2f, 1.0f});
+    const Rgb red = at(renderFrames(1), top);
+    EXPECT_GT(red.r, red.g + 0.02f) << "the static table kept its old look";
+    EXPECT_LT(red.g, 0.8f * baked.g);
+}
+
 }  // namespace

@@ -146,11 +146,15 @@ inline constexpr float kScoreboardScreenHeight = 3.2f;
 
 /// Stadium without people: floor (y = 0, 30 x 40 m, x +-15, z +-20) with the
 /// playing area, surround boards, tiered stands on all four sides, walls,
-/// four light towers and the scoreboard frame.
+/// four light towers and the scoreboard frame. What the stands hide from every
+/// camera in front of them (the floor under them, the walls' foot behind
+/// them) is left out.
 Mesh makeStadiumShell();
 
-/// Seated crowd on the stands, one small figure per occupied seat with
-/// seeded shirt, skin and hair colours; about a sixth of the seats empty.
+/// Seated crowd on the stands, one figure per occupied seat made of flat
+/// cards (torso, face, hair, now and then raised arms) turned towards the
+/// court, with seeded shirt, skin and hair colours; about a sixth of the
+/// seats empty.
 Mesh makeCrowd(std::uint64_t seed = kCrowdSeed);
 
 /// Shell and crowd together.

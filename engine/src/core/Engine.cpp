@@ -169,12 +169,15 @@ bool Engine::loadSceneNow(const std::string& name) {
         Log::error("loadScene: no scene named \"", name, "\"; staying in \"", scene_->name(), "\"");
         return false;
     }
+    const auto t0 = std::chrono::steady_clock::now();
     for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->sceneWillUnload();
     scene_->unloadNonPersistent();
     scene_->name_ = name;
     scene_->beginBuild();
     (*setup)(*scene_);
     scene_->endBuild();
+    const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    sceneLoads_.push_back({name, time_.unscaledTime, micros});
     Log::info("scene \"", name, "\" loaded");
     return true;
 }

@@ -10,6 +10,7 @@ struct LogState {
     std::vector<LogLine> lines;
     size_t warnings = 0;
     bool echo = true;
+    std::function<void(const LogLine&)> sink;
 };
 LogState& state() {
     static LogState s;
@@ -84,6 +85,7 @@ void Log::write(LogLevel level, std::string text) {
     if (level != LogLevel::Info) ++s.warnings;
     if (s.lines.size() >= kKeep) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeep / 2);
     s.lines.push_back({level, std::move(text)});
+    if (s.sink) s.sink(s.lines.back());
 }
 
 const std::vector<LogLine>& Log::lines() { return state().lines; }
@@ -100,5 +102,6 @@ int Log::count(std::string_view needle) {
 }
 int Log::warningCount() { return static_cast<int>(state().warnings); }
 void Log::setEcho(bool echo) { state().echo = echo; }
+void Log::setSink(std::function<void(const LogLine&)> sink) { state().sink = std::move(sink); }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/desktop/DesktopRuntime.h"
 
+#include <chrono>
+
 #include "assets/Image.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioOutput.h"
@@ -27,15 +29,30 @@ bool DesktopRuntime::start(Engine& engine, const DesktopRunConfig& config) {
     renderer_ = renderer.get();
     engine.setModule<GlRenderer>(std::move(renderer));
     engine.input().addSource(&window_);
-    if (config.audio) AudioModule::get().setOutput(SdlAudioOutput::createOrNull());
+    // Opening the device can take a tenth of a second (driver probing): not before the first frame.
+    if (config.audio) audioOpening_ = std::async(std::launch::async, [] {
+        auto out = std::make_unique<SdlAudioOutput>();
+        return out->open() ? std::move(out) : nullptr;
+    });
     pacer_.setMaxFps(config.maxFps);
     started_ = true;
     return true;
 }
 
+void DesktopRuntime::adoptAudio_() {
+    if (!audioOpening_.valid() || audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::unique_ptr<SdlAudioOutput> out = audioOpening_.get();
+    if (out) Log::info("audio: SDL_mixer output at ", out->deviceRate(), " Hz");
+    else Log::info("audio: no audio device; playing silently");
+    if (out && Engine::exists() && &Engine::get() == engine_)
+        if (auto* audio = engine_->findModule<AudioModule>()) audio->setOutput(std::move(out));
+}
+
 void DesktopRuntime::stop() {
     if (!started_) return;
     started_ = false;
+    if (audioOpening_.valid()) audioOpening_.wait();
+    adoptAudio_();
     if (Engine::exists() && &Engine::get() == engine_) {
         engine_->input().removeSource(&window_);
         // GL objects must go while their context still exists; the module stays as a no-op.
@@ -49,6 +66,7 @@ void DesktopRuntime::stop() {
 
 bool DesktopRuntime::frame() {
     if (!started_) return false;
+    adoptAudio_();
     engine_->frame();
     if (!pendingShot_.empty()) {
         shotOk_ = saveScreenshot(pendingShot_);
@@ -62,6 +80,7 @@ bool DesktopRuntime::frame() {
 
 void DesktopRuntime::frameUnpaced(bool present) {
     if (!started_) return;
+    adoptAudio_();
     engine_->frame();
     if (present) window_.swap();
 }

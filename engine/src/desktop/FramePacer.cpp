@@ -23,11 +23,12 @@ void FramePacer::wait() {
         next_ = t + period_;
         return;
     }
-    // Sleep most of the gap, then yield for the last half millisecond: sleeps overshoot.
+    // Sleep most of the gap, then yield for the last stretch: sleeps overshoot (by well under
+    // half a millisecond here), and yielding keeps a core busy, which at 60 fps adds up.
     while (true) {
         double left = next_ - now();
         if (left <= 0) break;
-        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0015));
+        if (left > 0.0008) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0005));
         else std::this_thread::yield();
     }
     next_ += period_;

@@ -195,8 +195,9 @@ struct DrawItem {
 };
 
 struct RendererRecord {
-    MeshRenderer* renderer;
+    MeshRenderer* renderer;  // null on the records of baked batches
     const GpuMesh* mesh;
+    const assets::Mesh* source;  // static ones: what is baked
     GLuint tex;
     Mat4 model;
     float normal[9];
@@ -207,7 +208,27 @@ struct RendererRecord {
     uint32_t layerBit;
     bool caster;
     bool vertexLit;
+    bool baked;  // static: drawn from a baked batch, kept here as a shadow receiver
 };
+
+// Static renderers of one look (texture, emission, queue, layer) lit once and merged in world
+// space: one buffer whose spatial pieces are drawn near to far with the unlit program.
+struct BakedBatch {
+    GpuMesh gpu;
+    GLuint tex = 0;
+    Color emission;
+    int queue = 0;
+    uint32_t layerBit = 0;
+};
+
+// Colour of the fixed light; the direction and ambient are the renderer's settings.
+constexpr float kLightColor[3] = {0.75f, 0.74f, 0.70f};
+
+uint64_t hashBytes(uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
 
 struct TextEntry {
     std::string text;
@@ -291,6 +312,23 @@ bool cutIntoChunks(const assets::Mesh& mesh, std::vector<uint32_t>& indices, std
     return true;
 }
 
+// The next mipmap level of a w x h RGBA8 picture: each texel the average of a 2x2 block (the
+// last row or column repeated when the size is odd).
+std::vector<uint8_t> halved(const std::vector<uint8_t>& src, int w, int h) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    std::vector<uint8_t> dst(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4);
+    const auto at = [&](int x, int y, int c) {
+        return static_cast<int>(src[(static_cast<size_t>(std::min(y, h - 1)) * static_cast<size_t>(w) + static_cast<size_t>(std::min(x, w - 1))) * 4 +
+                                    static_cast<size_t>(c)]);
+    };
+    for (int y = 0; y < nh; ++y)
+        for (int x = 0; x < nw; ++x)
+            for (int c = 0; c < 4; ++c)
+                dst[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>(
+                    (at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c) + 2) / 4);
+    return dst;
+}
+
 // Texture ids handed to sprites carry the context generation, so a sprite drawn under an
 // earlier context (a closed window) is uploaded again instead of binding a stale id.
 uint32_t gContextGeneration = 0;
@@ -299,6 +337,7 @@ uint32_t gContextGeneration = 0;
 
 struct MeshProgram {
     GlShader shader;
+    bool failed = false;  // built once and refused by the driver: its draws are skipped
     GLint uViewProj = -1, uModel = -1, uNormalMat = -1, uColor = -1, uEmission = -1, uLightDir = -1, uLightColor = -1,
           uAmbient = -1, uCameraPos = -1, uTex = -1;
     bool build(int kind) {
@@ -325,8 +364,9 @@ struct MeshProgram {
 struct GlRenderer::Impl {
     FontLibrary* fonts = nullptr;
     std::unique_ptr<TextRasterizer> rasterizer;
-    MeshProgram programs[8];  // by kind; of the per-vertex ones only the lit (5, 7) exist
+    MeshProgram programs[8];  // by kind, built on first use; of the per-vertex ones only the lit (5, 7)
     GlShader depthShader, shadowShader, uiShader;
+    bool depthFailed = false, shadowFailed = false;
     GLint dViewProj = -1, dModel = -1;
     GLint sViewProj = -1, sCentre = -1, sRadius = -1, sStrength = -1;
     GLuint shadowVao = 0, shadowVbo = 0;
@@ -346,15 +386,17 @@ struct GlRenderer::Impl {
     std::vector<Camera*> cameras;
     std::vector<RendererRecord> records;
     std::vector<DrawItem> opaque, blended;
+    std::vector<BakedBatch> baked;
+    uint64_t bakedKey = 0;  // what the batches were baked from; 0: nothing baked
 
     ~Impl() { release(); }
 
     void release() {
-        for (auto& [p, m] : meshes) {
-            if (m.vao) glDeleteVertexArrays(1, &m.vao);
-            if (m.vbo) glDeleteBuffers(1, &m.vbo);
-            if (m.ibo) glDeleteBuffers(1, &m.ibo);
-        }
+        for (BakedBatch& b : baked) freeMesh(b.gpu);
+        baked.clear();
+        bakedKey = 0;
+        sources.clear();
+        for (auto& [p, g] : meshes) freeMesh(g);
         meshes.clear();
         for (auto& [p, t] : textures)
             if (t && t != white) glDeleteTextures(1, &t);
@@ -362,6 +404,34 @@ struct GlRenderer::Impl {
         for (auto& [p, e] : texts)
             if (e.tex) glDeleteTextures(1, &e.tex);
         texts.clear();
+    }
+
+    bool program(int kind) {
+        MeshProgram& p = programs[kind];
+        if (!p.shader.id() && !p.failed) p.failed = !p.build(kind);
+        return !p.failed;
+    }
+
+    bool shadowProgram() {
+        if (!shadowShader.id() && !shadowFailed) {
+            shadowFailed = !shadowShader.build(kShadowVs, kShadowFs, "shadow");
+            if (shadowFailed) return false;
+            sViewProj = shadowShader.uniform("uViewProj");
+            sCentre = shadowShader.uniform("uCentre");
+            sRadius = shadowShader.uniform("uRadius");
+            sStrength = shadowShader.uniform("uStrength");
+        }
+        return !shadowFailed;
+    }
+
+    bool depthProgram() {
+        if (!depthShader.id() && !depthFailed) {
+            depthFailed = !depthShader.build((std::string(kMeshVsPlain) + kMeshVs).c_str(), kDepthFs, "depth");
+            if (depthFailed) return false;
+            dViewProj = depthShader.uniform("uViewProj");
+            dModel = depthShader.uniform("uModel");
+        }
+        return !depthFailed;
     }
 
     void reportOnce(const std::string& what) {
@@ -374,7 +444,15 @@ struct GlRenderer::Impl {
         glBindTexture(GL_TEXTURE_2D, t);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels are averaged here: glGenerateMipmap draws them, and on a software
+        // rasteriser its first use compiles shaders during start-up.
+        int w = img.width, h = img.height, level = 0;
+        std::vector<uint8_t> texels = img.rgba;
+        while (w > 1 || h > 1) {
+            texels = halved(texels, w, h);
+            w = std::max(1, w / 2), h = std::max(1, h / 2);
+            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -411,28 +489,63 @@ struct GlRenderer::Impl {
         return t;
     }
 
-    const GpuMesh* mesh(const std::string& path) {
-        auto it = meshes.find(path);
-        if (it != meshes.end()) return it->second.valid ? &it->second : nullptr;
-        GpuMesh& g = meshes[path];
+    const assets::Mesh* cpuMesh(const std::string& path) {
         const assets::Mesh* m = Resources::has(path) ? Resources::load<assets::Mesh>(path) : nullptr;
         if (!m || m->indices.empty() || m->vertices.empty()) {
             reportOnce(path.empty() ? std::string("a mesh renderer without a mesh is not drawn")
                                     : "no mesh at \"" + path + "\"; not drawn");
             return nullptr;
         }
+        return m;
+    }
+
+    // Static renderers' meshes stay on the CPU until baked.
+    struct SourceInfo {
+        const assets::Mesh* mesh = nullptr;
+        Bounds local;
+        bool translucent = false;
+    };
+    std::unordered_map<std::string, SourceInfo> sources;
+
+    const SourceInfo* source(const std::string& path) {
+        // Looked up every frame: resources may have been cleared and made again since.
+        const assets::Mesh* mesh = cpuMesh(path);
+        if (!mesh) return nullptr;
+        SourceInfo& info = sources[path];
+        if (info.mesh != mesh) {
+            info.mesh = mesh;
+            assets::Bounds b = assets::computeBounds(*mesh);
+            info.local = Bounds::fromMinMax({b.min.x, b.min.y, b.min.z}, {b.max.x, b.max.y, b.max.z});
+            info.translucent = false;
+            for (const assets::Vertex& v : mesh->vertices) info.translucent = info.translucent || v.a < 0.999f;
+        }
+        return &info;
+    }
+
+    const GpuMesh* mesh(const std::string& path) {
+        auto it = meshes.find(path);
+        if (it != meshes.end()) return it->second.valid ? &it->second : nullptr;
+        GpuMesh& g = meshes[path];
+        const assets::Mesh* m = cpuMesh(path);
+        if (!m) return nullptr;
+        upload(g, *m);
+        return &g;
+    }
+
+    // `cut`: false when `m`'s indices are already in pieces (g.chunks set by the caller).
+    static void upload(GpuMesh& g, const assets::Mesh& m, bool cut = true) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ibo);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->vertices.size() * sizeof(assets::Vertex)), m->vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(assets::Vertex)), m.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         std::vector<uint32_t> pieces;
-        if (cutIntoChunks(*m, pieces, g.chunks))
+        if (cut && cutIntoChunks(m, pieces, g.chunks))
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pieces.size() * sizeof(uint32_t)), pieces.data(), GL_STATIC_DRAW);
         else
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->indices.size() * sizeof(uint32_t)), m->indices.data(), GL_STATIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(), GL_STATIC_DRAW);
         const GLsizei stride = sizeof(assets::Vertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(assets::Vertex, px)));
@@ -443,12 +556,98 @@ struct GlRenderer::Impl {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(assets::Vertex, r)));
         glBindVertexArray(0);
-        g.count = static_cast<GLsizei>(m->indices.size());
-        assets::Bounds b = assets::computeBounds(*m);
+        g.count = static_cast<GLsizei>(m.indices.size());
+        assets::Bounds b = assets::computeBounds(m);
         g.local = Bounds::fromMinMax({b.min.x, b.min.y, b.min.z}, {b.max.x, b.max.y, b.max.z});
-        for (const assets::Vertex& v : m->vertices) g.translucent = g.translucent || v.a < 0.999f;
+        for (const assets::Vertex& v : m.vertices) g.translucent = g.translucent || v.a < 0.999f;
         g.valid = true;
-        return &g;
+    }
+
+    static void freeMesh(GpuMesh& g) {
+        if (g.vao) glDeleteVertexArrays(1, &g.vao);
+        if (g.vbo) glDeleteBuffers(1, &g.vbo);
+        if (g.ibo) glDeleteBuffers(1, &g.ibo);
+        g = GpuMesh{};
+    }
+
+    // Lights the static renderers once (diffuse from the fixed light plus ambient, what the
+    // per-vertex path computes every frame) and merges them by look into world-space batches.
+    // Smaller renderers go first inside a batch, so the table is drawn before the floor under it.
+    void bake(const Vec3& lightDir, const Color& ambient) {
+        for (BakedBatch& b : baked) freeMesh(b.gpu);
+        baked.clear();
+        std::vector<const RendererRecord*> order;
+        for (const RendererRecord& r : records)
+            if (r.baked) order.push_back(&r);
+        std::stable_sort(order.begin(), order.end(), [](const RendererRecord* a, const RendererRecord* b) {
+            const Vec3 ea = a->world.extents, eb = b->world.extents;
+            return ea.x * ea.y * ea.z < eb.x * eb.y * eb.z;
+        });
+        std::vector<assets::Mesh> merged;
+        std::vector<std::vector<MeshChunk>> pieces;
+        assets::Mesh part;
+        std::vector<uint32_t> cutIndices;
+        std::vector<MeshChunk> cutChunks;
+        for (const RendererRecord* r : order) {
+            size_t at = 0;
+            while (at < baked.size() && !(baked[at].tex == r->tex && baked[at].queue == r->queue &&
+                                          baked[at].layerBit == r->layerBit && baked[at].emission.r == r->emission.r &&
+                                          baked[at].emission.g == r->emission.g && baked[at].emission.b == r->emission.b))
+                ++at;
+            if (at == baked.size()) {
+                BakedBatch b;
+                b.tex = r->tex;
+                b.queue = r->queue;
+                b.layerBit = r->layerBit;
+                b.emission = r->emission;
+                baked.push_back(std::move(b));
+                merged.emplace_back();
+                pieces.emplace_back();
+            }
+            const assets::Mesh& src = *r->source;
+            part.vertices.clear();
+            const bool lit = r->shader != ShaderKind::Unlit;
+            for (const assets::Vertex& v : src.vertices) {
+                assets::Vertex o = v;
+                const Vec3 p = r->model.multiplyPoint3x4({v.px, v.py, v.pz});
+                const float* n3 = r->normal;
+                Vec3 n{n3[0] * v.nx + n3[3] * v.ny + n3[6] * v.nz, n3[1] * v.nx + n3[4] * v.ny + n3[7] * v.nz,
+                       n3[2] * v.nx + n3[5] * v.ny + n3[8] * v.nz};
+                n = n.normalized();
+                o.px = p.x, o.py = p.y, o.pz = p.z;
+                o.nx = n.x, o.ny = n.y, o.nz = n.z;
+                o.r *= r->color.r, o.g *= r->color.g, o.b *= r->color.b, o.a *= r->color.a;
+                if (lit) {
+                    const float d = std::max(-Vec3::dot(n, lightDir), 0.0f);
+                    o.r *= ambient.r + kLightColor[0] * d;
+                    o.g *= ambient.g + kLightColor[1] * d;
+                    o.b *= ambient.b + kLightColor[2] * d;
+                }
+                part.vertices.push_back(o);
+            }
+            part.indices = src.indices;
+            // Each renderer is cut into pieces of its own, which keep its triangle order: the
+            // table's lines lie on its top and must be drawn after it.
+            if (!cutIntoChunks(part, cutIndices, cutChunks)) {
+                cutIndices = part.indices;
+                assets::Bounds b = assets::computeBounds(part);
+                cutChunks = {{0, static_cast<GLsizei>(part.indices.size()),
+                              Bounds::fromMinMax({b.min.x, b.min.y, b.min.z}, {b.max.x, b.max.y, b.max.z})}};
+            }
+            assets::Mesh& dst = merged[at];
+            const uint32_t base = static_cast<uint32_t>(dst.vertices.size());
+            const GLsizei first = static_cast<GLsizei>(dst.indices.size());
+            dst.vertices.insert(dst.vertices.end(), part.vertices.begin(), part.vertices.end());
+            for (uint32_t i : cutIndices) dst.indices.push_back(base + i);
+            for (MeshChunk c : cutChunks) {
+                c.first += first;
+                pieces[at].push_back(c);
+            }
+        }
+        for (size_t i = 0; i < baked.size(); ++i) {
+            baked[i].gpu.chunks = std::move(pieces[i]);
+            upload(baked[i].gpu, merged[i], false);
+        }
     }
 
     void collect(GameObject& go) {
@@ -483,18 +682,10 @@ bool GlRenderer::init(FontLibrary* fonts) {
                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         return false;
     }
-    for (int k = 0; k < 8; ++k)
-        if ((k < 4 || (k & 1) != 0) && !m.programs[k].build(k)) return false;
-    if (!m.shadowShader.build(kShadowVs, kShadowFs, "shadow") || !m.uiShader.build(kUiVs, kUiFs, "ui") ||
-        !m.depthShader.build((std::string(kMeshVsPlain) + kMeshVs).c_str(), kDepthFs, "depth"))
-        return false;
-    m.dViewProj = m.depthShader.uniform("uViewProj");
-    m.dModel = m.depthShader.uniform("uModel");
-    GLuint s = m.shadowShader.id();
-    m.sViewProj = glGetUniformLocation(s, "uViewProj");
-    m.sCentre = glGetUniformLocation(s, "uCentre");
-    m.sRadius = glGetUniformLocation(s, "uRadius");
-    m.sStrength = glGetUniformLocation(s, "uStrength");
+    // Only the unlit program (the baked world) and the UI's now, so a driver that cannot build
+    // them fails here; every other program is built when a frame first draws with it: start-up
+    // pays for what the first frame shows, not for every variant.
+    if (!m.programs[0].build(0) || !m.uiShader.build(kUiVs, kUiFs, "ui")) return false;
 
     const float corners[12] = {-1, -1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1};
     glGenVertexArrays(1, &m.shadowVao);
@@ -618,19 +809,32 @@ void GlRenderer::render() {
 
     // Per-renderer data once per frame, shared by all cameras.
     m.records.clear();
+    uint64_t staticKey = 14695981039346656037ull;
     for (MeshRenderer* r : m.renderers) {
-        const GpuMesh* g = m.mesh(r->mesh());
-        if (!g) continue;
+        const Material* mat = r->sharedMaterial().get();
         RendererRecord rec{};
         rec.renderer = r;
-        rec.mesh = g;
+        rec.color = mat && mat->hasProperty(Material::kColor) ? mat->color() : Color::white();
+        rec.shader = mat ? mat->shader() : ShaderKind::Lit;
+        // Only opaque static renderers are baked; see-through ones keep their sorted draw.
+        rec.baked = r->isStatic && rec.shader != ShaderKind::Transparent && rec.color.a >= 0.999f;
+        Bounds local;
+        if (rec.baked) {
+            const Impl::SourceInfo* info = m.source(r->mesh());
+            if (!info) continue;
+            rec.source = info->mesh;
+            rec.baked = !info->translucent;
+            local = info->local;
+        }
+        if (!rec.baked) {
+            rec.mesh = m.mesh(r->mesh());
+            if (!rec.mesh) continue;
+            local = rec.mesh->local;
+        }
         rec.model = r->transform().localToWorldMatrix();
         normalMatrix(rec.model, rec.normal);
-        rec.world = g->local.transformed(rec.model);
-        const Material* mat = r->sharedMaterial().get();
-        rec.color = mat && mat->hasProperty(Material::kColor) ? mat->color() : Color::white();
+        rec.world = local.transformed(rec.model);
         rec.emission = mat && mat->hasProperty(Material::kEmissionColor) ? mat->getColor(Material::kEmissionColor) : Color::black();
-        rec.shader = mat ? mat->shader() : ShaderKind::Lit;
         rec.queue = (mat ? mat->renderQueue() : 0) * 1000 + r->sortingOrder();
         rec.tex = mat ? m.texture(mat->mainTexture(), true) : m.white;
         rec.layerBit = 1u << (r->gameObject().layer() & 31);
@@ -638,6 +842,38 @@ void GlRenderer::render() {
         const float extent = std::max(e.x, std::max(e.y, e.z));
         rec.caster = r->castShadows && extent <= kBlobCasterMaxExtent;
         rec.vertexLit = extent > kVertexLitMinExtent;
+        if (rec.baked) {
+            const void* ids[2] = {r, rec.source};
+            staticKey = hashBytes(staticKey, ids, sizeof(ids));
+            staticKey = hashBytes(staticKey, rec.model.m, sizeof(rec.model.m));
+            const float look[8] = {rec.color.r, rec.color.g, rec.color.b, rec.emission.r, rec.emission.g, rec.emission.b,
+                                   static_cast<float>(rec.queue), static_cast<float>(rec.shader)};
+            staticKey = hashBytes(staticKey, look, sizeof(look));
+            const uint32_t bits[2] = {rec.tex, rec.layerBit};
+            staticKey = hashBytes(staticKey, bits, sizeof(bits));
+        }
+        m.records.push_back(rec);
+    }
+    // The static world is baked again only when what it is made of (or the light) changed: a
+    // scene was built, a static object was switched on or off.
+    const float light[6] = {lightDir_.x, lightDir_.y, lightDir_.z, ambient_.r, ambient_.g, ambient_.b};
+    staticKey = hashBytes(staticKey, light, sizeof(light));
+    if (staticKey != m.bakedKey) {
+        m.bake(lightDir_, ambient_);
+        m.bakedKey = staticKey;
+    }
+    // The batches' own records: identity model, white, their emission.
+    for (const BakedBatch& b : m.baked) {
+        RendererRecord rec{};
+        rec.mesh = &b.gpu;
+        rec.normal[0] = rec.normal[4] = rec.normal[8] = 1.0f;
+        rec.world = b.gpu.local;
+        rec.color = Color::white();
+        rec.emission = b.emission;
+        rec.shader = ShaderKind::Unlit;
+        rec.queue = b.queue;
+        rec.tex = b.tex;
+        rec.layerBit = b.layerBit;
         m.records.push_back(rec);
     }
 
@@ -680,7 +916,7 @@ void GlRenderer::render() {
         m.blended.clear();
         for (int i = 0; i < static_cast<int>(m.records.size()); ++i) {
             const RendererRecord& r = m.records[static_cast<size_t>(i)];
-            if (!(r.layerBit & mask)) continue;
+            if (r.baked || !(r.layerBit & mask)) continue;
             if (!Camera::testPlanesAABB(planes, r.world)) {
                 ++stats_.meshesCulled;
                 continue;
@@ -713,12 +949,14 @@ void GlRenderer::render() {
             return a.depth > b.depth;
         });
 
+        for (const std::vector<DrawItem>* list : {&m.opaque, &m.blended})
+            for (const DrawItem& d : *list) m.program(d.kind);
         for (MeshProgram& prog : m.programs) {
             if (!prog.shader.id()) continue;
             prog.shader.use();
             glUniformMatrix4fv(prog.uViewProj, 1, GL_FALSE, vp.m);
             glUniform3f(prog.uLightDir, lightDir_.x, lightDir_.y, lightDir_.z);
-            glUniform3f(prog.uLightColor, 0.75f, 0.74f, 0.70f);
+            glUniform3f(prog.uLightColor, kLightColor[0], kLightColor[1], kLightColor[2]);
             glUniform3f(prog.uAmbient, ambient_.r, ambient_.g, ambient_.b);
             glUniform3f(prog.uCameraPos, eye.x, eye.y, eye.z);
             glUniform1i(prog.uTex, 0);
@@ -732,6 +970,7 @@ void GlRenderer::render() {
             const MeshProgram* prog = nullptr;
             for (const DrawItem& d : list) {
                 const RendererRecord& r = m.records[static_cast<size_t>(d.slot)];
+                if (m.programs[d.kind].failed) continue;
                 if (d.kind != lastKind) {
                     prog = &m.programs[d.kind];
                     prog->shader.use();
@@ -753,7 +992,7 @@ void GlRenderer::render() {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        if (depthPrepass_) {
+        if (depthPrepass_ && m.depthProgram()) {
             // Depth first, then shade only the nearest surface: software rasterisers pay per
             // shaded pixel, and the stadium's stands overlap a lot.
             m.depthShader.use();
@@ -781,12 +1020,12 @@ void GlRenderer::render() {
         glPolygonOffset(-2.0f, -2.0f);
         bool shadowBound = false;
         for (const RendererRecord& c : m.records) {
-            if (!c.caster || !(c.layerBit & mask)) continue;
+            if (!c.caster || !(c.layerBit & mask) || !m.shadowProgram()) continue;
             const Vec3 p = c.world.center;
             const float ext = std::max(c.world.extents.x, c.world.extents.z);
             float ground = 0.0f;
             for (const RendererRecord& r : m.records) {
-                if (&r == &c || r.caster || !r.renderer->receiveShadows) continue;
+                if (&r == &c || r.caster || !r.renderer || !r.renderer->receiveShadows) continue;
                 const Bounds& b = r.world;
                 // Thin things (the net) would catch the shadow in mid-air as the ball passes.
                 if (b.extents.x < 0.05f || b.extents.z < 0.05f) continue;

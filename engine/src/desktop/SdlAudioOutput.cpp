@@ -51,16 +51,6 @@ bool SdlAudioOutput::open() {
     return true;
 }
 
-std::unique_ptr<AudioOutput> SdlAudioOutput::createOrNull() {
-    auto out = std::make_unique<SdlAudioOutput>();
-    if (out->open()) {
-        Log::info("audio: SDL_mixer output at ", out->deviceRate_, " Hz");
-        return out;
-    }
-    Log::info("audio: no audio device (", SDL_GetError(), "); playing silently");
-    return std::make_unique<NullAudioOutput>();
-}
-
 const SdlAudioOutput::Converted& SdlAudioOutput::converted_(const AudioClip& clip, float pitch) {
     const int step = pitchStep(pitch);
     const uint64_t key = (reinterpret_cast<uintptr_t>(&clip) << 12) ^ static_cast<uint64_t>(step + 2048);

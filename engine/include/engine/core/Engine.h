@@ -60,6 +60,15 @@ struct TimeState {
 
 using SceneSetup = std::function<void(Scene&)>;
 
+/// One scene load of the run (the runner's report, the load benchmark).
+struct SceneLoadRecord {
+    std::string name;
+    /// Unscaled seconds since the engine started, when the load ran.
+    double atSeconds = 0;
+    /// Wall time of unloading the old scene and building the new one, microseconds.
+    double micros = 0;
+};
+
 class SceneRegistry {
 public:
     static void add(const std::string& name, SceneSetup setup);
@@ -126,6 +135,9 @@ public:
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
+    /// Every scene load so far, in order.
+    const std::vector<SceneLoadRecord>& sceneLoads() const { return sceneLoads_; }
+
     /// Frame cost statistics of the last frame, in microseconds (for the runner's report).
     double lastFrameMicros() const { return lastFrameMicros_; }
 
@@ -144,6 +156,7 @@ private:
     std::string pendingScene_;
     bool quit_ = false;
     double lastFrameMicros_ = 0;
+    std::vector<SceneLoadRecord> sceneLoads_;
 };
 
 /// Game-time and real-time clocks.

@@ -1,5 +1,6 @@
 #pragma once
 /// Platform log: diagnostics only, never shown to the player.
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     static int warningCount();
     /// Echo to stderr (default on; the headless runner and tests may turn it off).
     static void setEcho(bool echo);
+    /// Called with every line as it is written (the runner's --log file); empty to stop.
+    static void setSink(std::function<void(const LogLine&)> sink);
 
     static constexpr size_t kKeep = 4096;
 

@@ -2,6 +2,7 @@
 /// Puts the desktop back ends behind a running engine: opens the window, installs the GL
 /// renderer module, the SDL input source and the SDL_mixer audio output, and runs paced
 /// frames. Used by the game window, the render tests and the render benchmark.
+#include <future>
 #include <memory>
 #include <string>
 
@@ -12,13 +13,16 @@
 namespace eng {
 
 class Engine;
+class SdlAudioOutput;
 class GlRenderer;
 
 struct DesktopRunConfig {
     WindowConfig window;
     /// Frame-rate cap; 0 uncapped (benchmarks). Default 60.
     int maxFps = 60;
-    /// Open an audio device (falls back to silence without one). Default true.
+    /// Open an audio device (falls back to silence without one). Default true. The device is
+    /// opened on a worker thread, so the first frames do not wait for it: they play silently and
+    /// the voices carry on on the device once it is there.
     bool audio = true;
 };
 
@@ -52,7 +56,10 @@ public:
     FramePacer& pacer() { return pacer_; }
 
 private:
+    void adoptAudio_();
+
     Engine* engine_ = nullptr;
+    std::future<std::unique_ptr<SdlAudioOutput>> audioOpening_;
     DesktopWindow window_;
     FontLibrary fonts_;
     FramePacer pacer_;

@@ -6,9 +6,13 @@
 /// order (canvases by sorting layer and order, hierarchy order inside).
 ///
 /// Lighting: one directional light plus ambient, per pixel (per vertex on large scenery, see
-/// `kVertexLitMinExtent`). Large meshes are cut into spatial pieces when uploaded, so the
-/// frustum skips the ones out of view; opaque draws go near to far. Materials: "_Color" times the
-/// mesh's vertex colours times "_MainTex", plus "_EmisColor". Blob shadows: every renderer
+/// `kVertexLitMinExtent`). Static renderers (`Renderer::isStatic`, opaque) are lit once, diffuse,
+/// with the light as it is when they are first drawn, and merged by look (texture, emission,
+/// queue, layer) into world-space batches drawn with the unlit program; they are baked again
+/// when the set of static renderers, their looks or the light change. Large meshes and batches
+/// are cut into spatial pieces, so the frustum skips the ones out of view; opaque draws go near
+/// to far. Shader programs are built when a frame first draws with them. Materials: "_Color"
+/// times the mesh's vertex colours times "_MainTex", plus "_EmisColor". Blob shadows: every renderer
 /// that casts shadows and is small (bounds no larger than `kBlobCasterMaxExtent`; the ball)
 /// drops a soft dark disc on the highest shadow-receiving surface below it (the table top),
 /// or the floor at y = 0; it grows and fades with the height.

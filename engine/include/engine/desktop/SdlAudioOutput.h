@@ -20,8 +20,8 @@ public:
 
     /// Opens the audio device (44.1 kHz stereo); false when there is none.
     bool open();
-    /// A working SDL_mixer output, or the null output with one log line when there is no device.
-    static std::unique_ptr<AudioOutput> createOrNull();
+    /// Device rate once open (Hz).
+    int deviceRate() const { return deviceRate_; }
 
     void startVoice(VoiceId id, const AudioClip& clip, double positionSeconds, const VoiceState& state) override;
     void updateVoice(VoiceId id, const VoiceState& state) override;

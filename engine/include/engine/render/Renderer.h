@@ -44,6 +44,9 @@ public:
     /// Whether the renderer draws shadows / receives them (back end hint). Default true.
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Never moves and keeps its look (back end hint): the renderer may light it once with the
+    /// fixed light and merge it with the other static renderers. Default false.
+    bool isStatic = false;
 
 protected:
     Renderer() = default;

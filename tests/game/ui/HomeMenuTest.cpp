@@ -1,0 +1,206 @@
+// The home menu played through the input: the opening page, the back key and the quit question,
+// the intro image of the first arrival, the mode buttons, the settings kept across a restart,
+// and the match's pause menu.
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/player/InputControls4StadiumV.h"
+#include "game/profile/Player.h"
+#include "game/profile/PrefKeys.h"
+#include "game/ui/OpenModeButton.h"
+#include "tests/game/ui/MenuSceneFixture.h"
+
+namespace {
+
+using menu_test::MenuScene;
+
+TEST_F(MenuScene, TheOpeningPageCountsTheLaunchAndHandsOverToTheMenu) {
+    load(scenes::kStartMenu);
+    engine->frame();
+    EXPECT_TRUE(eng::Log::contains("First Log In, pop up consent form"));
+    EXPECT_TRUE(canvasOn(objects::kConsentCanvas));
+    auto* homeClicks = object(objects::kHomeMenuButtonCanvas)->getComponent<eng::GraphicRaycaster>();
+    seconds(0.5);
+    EXPECT_FALSE(homeClicks->enabled()) << "the menu waits for the opening page";
+    tap("TapAnywhere");
+    seconds(1.2);
+    EXPECT_FALSE(canvasOn(objects::kLoadingCanvas));
+    EXPECT_TRUE(homeClicks->enabled());
+    EXPECT_EQ(Player::find()->firstTime, 1);
+    // A second visit in the same run does not count a second launch.
+    load(scenes::kStartMenu);
+    seconds(0.5);
+    tap("TapAnywhere");
+    seconds(1.2);
+    EXPECT_EQ(Player::find()->firstTime, 1);
+
+    startProcess();
+    load(scenes::kStartMenu);
+    seconds(0.2);
+    EXPECT_TRUE(object("WelcomeBack")->getComponent<eng::Text>()->enabled()) << "a returning player is greeted";
+    EXPECT_FALSE(eng::Log::contains("First Log In"));
+}
+
+TEST_F(MenuScene, TheBackKeyOpensTheQuitQuestionAndAHeldSecondPressQuits) {
+    struct Case {
+        const char* name;
+        double firstHold;   // seconds the first press is held
+        double secondHold;  // < 0: no second press
+        bool quits;
+    };
+    const Case cases[] = {
+        {"a short press only asks", 0.0, -1, false},
+        {"a press held past the half second quits", 0.8, -1, true},
+        {"a second press held quits", 0.0, 0.2, true},
+        {"a second press before the half second only asks", 0.0, 0.1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startProcess();
+        openHomeMenu();
+        ASSERT_FALSE(canvasOn(objects::kQuitCanvas));
+        pressEscape(c.firstHold);
+        EXPECT_TRUE(canvasOn(objects::kQuitCanvas));
+        if (c.secondHold >= 0) {
+            seconds(c.quits ? 0.6 : 0.1);
+            ASSERT_FALSE(engine->quitRequested());
+            pressEscape(c.secondHold);
+        }
+        EXPECT_EQ(engine->quitRequested(), c.quits);
+    }
+}
+
+TEST_F(MenuScene, NoLeavesTheQuitQuestionAndTheSettingsKeepTheBackKeyFromAskingIt) {
+    openHomeMenu();
+    pressEscape();
+    tap("QuitCanvas/Box/ButtonNo");
+    EXPECT_FALSE(canvasOn(objects::kQuitCanvas));
+    pressEscape(0.8);
+    EXPECT_TRUE(canvasOn(objects::kQuitCanvas)) << "asked again";
+    EXPECT_TRUE(engine->quitRequested());
+
+    startProcess();
+    openHomeMenu();
+    tap("ButtonSettings");
+    seconds(0.5);
+    EXPECT_TRUE(canvasOn(objects::kSettingsCanvas));
+    pressEscape();
+    EXPECT_FALSE(canvasOn(objects::kQuitCanvas)) << "the back key closes the settings instead";
+    EXPECT_FALSE(engine->quitRequested());
+    seconds(0.5);
+    EXPECT_FALSE(canvasOn(objects::kSettingsCanvas));
+}
+
+TEST_F(MenuScene, TheIntroImageShowsOnTheFirstArrivalOfTheProcessOnly) {
+    load(scenes::kStartMenu);
+    seconds(0.1);
+    EXPECT_TRUE(object("IntroImage")->getComponent<eng::Image>()->enabled());
+    load(scenes::kStandardMatch);
+    seconds(0.1);
+    load(scenes::kStartMenu);
+    EXPECT_FALSE(object("IntroImage")->getComponent<eng::Image>()->enabled()) << "not even for a frame";
+    EXPECT_FALSE(object("LoadingCanvas/IntroImage/Logo")->getComponent<eng::Image>()->enabled());
+
+    startProcess();
+    load(scenes::kStartMenu);
+    seconds(0.1);
+    EXPECT_TRUE(object("IntroImage")->getComponent<eng::Image>()->enabled()) << "a new process starts over";
+}
+
+TEST_F(MenuScene, PlayFadesAtOnceLoadsTheMatchAfterItsDelayAndTakesNoSecondTap) {
+    openHomeMenu();
+    const size_t loads = engine->sceneLoads().size();
+    tap("ButtonPlay");
+    EXPECT_EQ(eng::EventSystem::current(), nullptr) << "input is refused once the load is asked for";
+    tap("ButtonQuit");
+    pressEscape();
+    EXPECT_FALSE(canvasOn(objects::kQuitCanvas)) << "neither a tap nor the back key acts during the load";
+    seconds(0.7);
+    ASSERT_EQ(engine->sceneLoads().size(), loads + 1);
+    EXPECT_EQ(engine->sceneLoads().back().name, scenes::kStandardMatch);
+}
+
+TEST_F(MenuScene, ModesNotBuiltYetSaySoAndOpenTheirCanvasOnceItIsThere) {
+    openHomeMenu();
+    eng::Log::clear();
+    tap("ButtonShop");
+    EXPECT_TRUE(eng::Log::contains("Shop: not available yet"));
+    EXPECT_EQ(eng::Log::warningCount(), 0) << "one info line, not a warning";
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), scenes::kStartMenu);
+
+    // A mode's builder puts its canvas into the scene under the button's name.
+    eng::GameObject* shop = engine->scene().createGameObject(objects::kShopCanvas);
+    shop->addComponent<eng::Canvas>()->setEnabled(false);
+    EXPECT_EQ(object("ButtonShop")->getComponent<OpenModeButton>()->action(), OpenModeButton::Action::OpenCanvas);
+    tap("ButtonShop");
+    EXPECT_TRUE(shop->getComponent<eng::Canvas>()->enabled());
+}
+
+TEST_F(MenuScene, SettingsChoicesSurviveARestartOfTheProgram) {
+    openHomeMenu();
+    tap("ButtonSettings");
+    seconds(0.5);
+    tap("Canvas/Panel1/Button1");
+    seconds(1.0);
+    tap("Canvas/Panel2/Button2");
+    tap("Canvas/Panel2/Speed/Speed80");
+    tap("Canvas/Panel2/Button4");
+    seconds(1.0);
+    tap("Canvas/Panel1/Button2");
+    seconds(1.0);
+    tap("Canvas/Panel3/Button2");
+    tap("Canvas/Panel3/Button1");
+    seconds(1.0);
+    tap("Canvas/Panel1/Button3");
+    seconds(1.0);
+    tap("Canvas/Panel4/Button5");
+    EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
+
+    startProcess();
+    eng::AudioListener::setVolume(1.0f);
+    load(scenes::kStartMenu);
+    seconds(0.1);
+    EXPECT_EQ(eng::Prefs::getInt(prefkeys::kControlsPref), 2);
+    EXPECT_EQ(eng::Prefs::getString(prefkeys::kWhatLang), "chi");
+    EXPECT_EQ(Player::find()->speed, 1);
+    EXPECT_EQ(eng::AudioListener::volume(), 0.0f) << "the sound stays off";
+    EXPECT_EQ(object("Canvas/Panel1/Button1/Text")->getComponent<eng::Text>()->text, "控制");
+    seconds(0.5);
+    tap("TapAnywhere");
+    seconds(1.5);
+    tap("ButtonSettings");
+    seconds(0.5);
+    tap("Canvas/Panel1/Button1");
+    seconds(1.0);
+    const eng::Color grey{0.25f, 0.25f, 0.25f, 1.0f};
+    EXPECT_NE(object("Canvas/Panel2/Button2")->getComponent<eng::Image>()->color.g, grey.g) << "semi-automatic shown chosen";
+    EXPECT_EQ(object("Canvas/Panel2/Button1")->getComponent<eng::Image>()->color.g, grey.g);
+}
+
+TEST_F(MenuScene, EscapeOpensTheMatchPauseMenuAndClosesItAgain) {
+    load(scenes::kStandardMatch);
+    seconds(8.0);
+    auto* input = engine->scene().findWithTag(tags::kPlayerBatHolder)->getComponent<InputControls4StadiumV>();
+    const bool inputOn = input->enabled();
+    pressEscape();
+    EXPECT_TRUE(canvasOn(objects::kPauseCanvas)) << "not closed by the same press";
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(input->enabled());
+    seconds(1.0);
+    pressEscape();
+    EXPECT_FALSE(canvasOn(objects::kPauseCanvas));
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_EQ(input->enabled(), inputOn);
+
+    // Home from the pause menu: the home menu runs, not frozen.
+    pressEscape();
+    tap("Pause_Canvas/PauseMenu/ButtonHome");
+    seconds(0.1);
+    EXPECT_EQ(eng::SceneManager::activeSceneName(), scenes::kStartMenu);
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
