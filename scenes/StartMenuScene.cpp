@@ -9,6 +9,7 @@
 #include "game/core/Names.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/LegendsMenuPieces.h"
 #include "scenes/pieces/MenuPieces.h"
 
 namespace {
@@ -24,7 +25,7 @@ void buildStartMenu(eng::Scene& scene) {
     // kQuestsCanvas; see scenes/README.md), hidden, and may use `menu` for the fade, the sounds,
     // the back key's home state and the consent placeholder. Call them here, e.g.
     //     createPracticeMenu(scene, menu);
-    (void)menu;
+    createLegendsMenu(scene, menu);
     // ---- end of the menu parts of other modes ----------------------------------------------
 
     eng::ui::createEventSystem();

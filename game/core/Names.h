@@ -362,8 +362,6 @@ inline constexpr const char* kLegendsName = "TextOpponentName";
 inline constexpr const char* kLegendsRight = "BttnLegendsRight";
 inline constexpr const char* kLegendsLeft = "BttnLegendsLeft";
 inline constexpr const char* kLegendsNext = "BttnLegendsNext";
-/// The legends menu's canvas.
-inline constexpr const char* kLegendsCanvas = "CanvasLegends";
 }  // namespace objects
 namespace scenes {
 /// Set-up scene showing the legends menu on its own.

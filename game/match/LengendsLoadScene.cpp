@@ -1,24 +1,10 @@
 #include "game/match/LengendsLoadScene.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/match/LegendsLadder.h"
 #include "game/profile/Player.h"
-#include "engine/ui/EventSystem.h"
-
-namespace {
-
-void setUiInput(bool on) {
-    for (eng::GameObject* root : eng::Engine::get().scene().rootObjects())
-        if (eng::EventSystem* events = root->getComponentInChildren<eng::EventSystem>(true)) {
-            events->setEnabled(on);
-            return;
-        }
-}
-
-}  // namespace
+#include "game/ui/SceneLoading.h"
 
 LengendsLoadScene::LengendsLoadScene() {
     TT_OP(LengendsLoadScene, LoadScene);
@@ -35,18 +21,11 @@ void LengendsLoadScene::lateUpdate() {
 
 void LengendsLoadScene::LoadScene() {
     eng::Log::info("LoadScene()");
-    setUiInput(false);
+    sceneflow::setUiInput(false);
     if (loadDelay > 0.0f)
         invoke("StartLoadScene", loadDelay);
     else
         StartLoadScene();
 }
 
-void LengendsLoadScene::StartLoadScene() {
-    if (!eng::SceneRegistry::has(screenName)) {
-        eng::Log::error("LengendsLoadScene: no scene named \"", screenName, "\"");
-        setUiInput(true);
-        return;
-    }
-    eng::SceneManager::loadScene(screenName);
-}
+void LengendsLoadScene::StartLoadScene() { sceneflow::load(screenName); }

@@ -21,12 +21,19 @@
 #include "game/match/PanelLegends.h"
 #include "game/match/SaveLegendsVariable.h"
 #include "game/profile/Player.h"
+#include "game/ui/SceneChange3.h"
+#include "game/ui/SceneLoading.h"
 #include "scenes/pieces/LegendPieces.h"
+#include "game/ui/BackButtonExitMenu.h"
+#include "scenes/pieces/MenuPieces.h"
 #include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
 
 namespace {
+
+/// Seconds between a start press and the load: the fade's length.
+constexpr float kFadeSeconds = 0.6f;
 
 /// The description panel over the chooser, opened by the "?" button.
 void createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, OpponentChoice& chooser) {
@@ -47,7 +54,6 @@ void createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, Opponen
 }  // namespace
 
 LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
-    (void)fade;
     LegendsMenu menu;
     eng::GameObject* canvas = eng::ui::createCanvas(objects::kLegendsCanvas, 6);
     menu.canvas = canvas;
@@ -90,11 +96,18 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     auto* remember = start->gameObject().addComponent<SaveLegendsVariable>();
     remember->OpponentChoiceScript = chooser;
     start->onClick.addCall(remember, "savingLegendsVariable");
-    start->onClick.addListener([chooser] { eng::SceneManager::loadScene(legends::rung(chooser->OppoNo)->scene); });
+    auto* load = start->gameObject().addComponent<SceneChange3>();
+    load->opponentNumber = [chooser] { return chooser->OppoNo; };
+    load->_FadeAnimator = fade;
+    // Long enough for the fade to cover the change.
+    load->loadDelay = fade ? kFadeSeconds : 0.0f;
+    start->onClick.addCall(load, "LoadScene");
 
     // The next unbeaten legend, straight away.
     eng::Button* next = captionButton(ui, objects::kLegendsNext, {260, -340}, {380, 130}, "Next legend", "Sprites/Button_Orange", 40);
     auto* loader = next->gameObject().addComponent<LengendsLoadScene>();
+    loader->loadDelay = fade ? kFadeSeconds : 0.0f;
+    next->onClick.addListener([fade] { sceneflow::fade(fade, animparams::kFadeToBlack); });
     next->onClick.addCall(loader, "LoadScene");
 
     createDescriptionPanel(ui, *canvas, *chooser);
@@ -103,6 +116,14 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     close->onClick.addListener([canvas] { canvas->setActive(false); });
     menu.close = close;
     canvas->setActive(false);
+    return menu;
+}
+
+LegendsMenu createLegendsMenu(eng::Scene& scene, const HomeMenu& home) {
+    LegendsMenu menu = createLegendsMenu(scene, home.fade);
+    if (eng::GameObject* open = scene.find("ButtonLegends", true))
+        open->getComponent<eng::Button>()->onClick.addCall(home.backKey, "turnHomeStateToFalse");
+    menu.close->onClick.addCall(home.backKey, "turnHomeStateToTrue");
     return menu;
 }
 

@@ -12,6 +12,8 @@ class OpponentChoice;
 
 namespace scenes::pieces {
 
+struct HomeMenu;
+
 struct LegendsMenu {
     eng::GameObject* canvas = nullptr;  ///< "CanvasLegends", inactive until opened
     OpponentChoice* chooser = nullptr;
@@ -22,5 +24,8 @@ struct LegendsMenu {
 /// Builds the menu into `scene` (which must carry the profile holder "Saving"). `fade` is the
 /// scene's full-screen fade, played before a match loads (may be null).
 LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade = nullptr);
+/// The same in the home menu: the home's legends button opens it (by its name), it plays the
+/// home's fade, and the back key leaves the quit question alone while it is open.
+LegendsMenu createLegendsMenu(eng::Scene& scene, const HomeMenu& home);
 
 }  // namespace scenes::pieces
