@@ -58,9 +58,9 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     eng::GameObject* canvas = eng::ui::createCanvas(objects::kLegendsCanvas, 6);
     menu.canvas = canvas;
     eng::Transform& ui = canvas->transform();
-    image(ui, "Backdrop", {}, {1920, 1080}, "Sprites/White", eng::Color::rgb8(6, 10, 24, 225));
+    image(ui, "Backdrop", {}, {1920, 1080}, "Sprites/White", eng::Color::rgb8(6, 10, 24, 248));
     text(ui, "Title", {0, 440}, {1000, 120}, 90, "LEGENDS");
-    image(ui, "Card", {0, 40}, {1000, 640}, "Sprites/Panel", eng::Color::rgb8(30, 40, 70, 240));
+    image(ui, "Card", {0, 40}, {1000, 640}, "Sprites/Panel", eng::Color::rgb8(40, 52, 90));
 
     // The chooser with the chosen opponent's name, picture and lock.
     auto* chooser = canvas->addComponent<OpponentChoice>();
