@@ -101,6 +101,15 @@ TEST_F(LegendsLadder, FreshProfileOffersOnlyOpponentOneAndPagesRound) {
     tap(objects::kLegendsRight);
     EXPECT_EQ(shownName(), "Forever Quill");
     EXPECT_TRUE(startOpen());
+
+    // The description panel tells how the chosen legend plays.
+    tap(objects::kLegendsRight);
+    tap("BttnLegendsInfo");
+    eng::GameObject* panel = engine->scene().find("PanelLegendsInfo", true);
+    ASSERT_TRUE(panel->activeSelf());
+    EXPECT_EQ(engine->scene().find("PanelLegendsInfo/Description")->getComponent<eng::Text>()->text, legends::rung(2)->description);
+    tap("PanelLegendsInfo/BttnInfoClose");
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(LegendsLadder, WinningOpponentOneOpensOpponentTwoAndTheMenuRemembersTheChoice) {
