@@ -107,8 +107,8 @@ TEST_F(LegendsLadder, FreshProfileOffersOnlyOpponentOneAndPagesRound) {
     tap("BttnLegendsInfo");
     eng::GameObject* panel = engine->scene().find("PanelLegendsInfo", true);
     ASSERT_TRUE(panel->activeSelf());
-    EXPECT_EQ(engine->scene().find("PanelLegendsInfo/Description")->getComponent<eng::Text>()->text, legends::rung(2)->description);
-    tap("PanelLegendsInfo/BttnInfoClose");
+    EXPECT_EQ(engine->scene().find("CanvasLegends/PanelLegendsInfo/Description")->getComponent<eng::Text>()->text, legends::rung(2)->description);
+    tap("CanvasLegends/PanelLegendsInfo/BttnInfoClose");
     EXPECT_FALSE(panel->activeSelf());
 }
 
