@@ -150,6 +150,12 @@ eng::GameObject* createCutScene(eng::Scene& scene, const legends::Rung& rung, en
     skipper->_mainCam = mainCam;
     skipper->_Flags = flags;
     skip->onClick.addCall(skipper, "skip_Cut_Scene");
+    // The skip itself leaves the versus picture and its own button up; the match has no use for them.
+    eng::GameObject* skipObject = &skip->gameObject();
+    skip->onClick.addListener([vs, skipObject] {
+        vs->setActive(false);
+        skipObject->setActive(false);
+    });
 
     // The overlays the cut-scene hides come back with the score panels when the descent arrives.
     if (auto* timer = scene.findObjectOfType<startuptimer>())

@@ -126,6 +126,9 @@ TEST_F(LegendMatch, SkipGoesStraightToTheMainCamera) {
     engine->frame();
     EXPECT_FALSE(find(objects::kLegendCutSceneCamera)->activeSelf());
     EXPECT_TRUE(find("Main Camera")->activeSelf());
+    EXPECT_FALSE(find("VSImage")->activeSelf()) << "nothing of the cut-scene stays over the match";
+    EXPECT_FALSE(find("SkipButton")->activeSelf());
+    EXPECT_FALSE(find("Flags")->activeSelf());
 }
 
 TEST_F(LegendMatch, FireFromTheNinthHitUntilTheNextRally) {
