@@ -87,20 +87,28 @@ void AutoplayBot::pump(eng::Input& in) {
     if (!eng::Engine::exists()) return;
     now_ = eng::Time::realtimeSinceStartup();
     if (runGesture(in)) return;
-    if (tapButtonIfShown(in)) return;
+    const bool lesson = inLesson();
+    if (lesson ? lessonScreens(in) : tapButtonIfShown(in)) return;
 
     eng::Camera* cam = eng::Camera::main();
     eng::GameObject* ball = eng::GameObject::findWithTag(tags::kPingPongBall);
     if (!cam || !ball) {
         // A ball under another tag (the opponent's miss, the net band) is still in play: wait
         // for it to end, as a player would, before asking for the next serve.
-        if (!anyBallInPlay()) betweenRallies(in);
+        if (anyBallInPlay()) return;
+        if (lesson)
+            waitForDrillBall(in);
+        else
+            betweenRallies(in);
         return;
     }
     eng::GameObject* holder = eng::GameObject::findWithTag(tags::kPlayerBatHolder);
     float planeY = holder ? holder->transform().position().y : kPlaneY;
     if (std::fabs(planeY - kPlaneY) > 0.3f) planeY = kPlaneY;  // the holder is parked off the plane
-    playBall(in, *ball, *cam, planeY);
+    if (lesson)
+        playLessonBall(in, *ball, *cam, planeY);
+    else
+        playBall(in, *ball, *cam, planeY);
 }
 
 bool AutoplayBot::runGesture(eng::Input& in) {

@@ -63,6 +63,12 @@ private:
     bool playerServeArmed() const;
     bool matchManaged() const;
     static bool anyBallInPlay();
+    // Practice lessons (LessonPlay.cpp): the entry and time-up taps, and the drill ball
+    // returned onto the lesson's target.
+    static bool inLesson();
+    bool lessonScreens(eng::Input& in);
+    void waitForDrillBall(eng::Input& in);
+    void playLessonBall(eng::Input& in, eng::GameObject& ball, const eng::Camera& cam, float planeY);
     float uniform();
     float gaussian();
     eng::Vec2 clampToScreen(eng::Vec2 p) const;
@@ -97,6 +103,7 @@ private:
     double lastServeRequest_ = -100;
     double lastButtonTap_ = -100;
     double lastServeSwipe_ = -100;
+    double lastLessonTap_ = -100;
 };
 
 }  // namespace bot

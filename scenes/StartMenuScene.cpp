@@ -11,6 +11,7 @@
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/LegendsMenuPieces.h"
 #include "scenes/pieces/MenuPieces.h"
+#include "scenes/pieces/PracticeMenuPieces.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ void buildStartMenu(eng::Scene& scene) {
     // the back key's home state and the consent placeholder. Call them here, e.g.
     //     createPracticeMenu(scene, menu);
     createLegendsMenu(scene, menu);
+    buildLessonMenu(scene);
+    buildQuestPanel(scene);
     // ---- end of the menu parts of other modes ----------------------------------------------
 
     eng::ui::createEventSystem();

@@ -62,6 +62,9 @@ bool Self_Destruct_For_L::lastChanceApplies() const {
     auto* lastTouch = touchDetect ? touchDetect->getComponent<lastTouchTimeRegister>() : nullptr;
     eng::GameObject* holder = eng::GameObject::findWithTag(tags::kPlayerBatHolder);
     if (!lastTouch || !holder) return false;
+    // A paddle put away (a lesson's time-up) makes no last-chance return.
+    for (const eng::Transform* child : holder->transform().children())
+        if (child->gameObject().compareTag(tags::kPlayerBat) && !child->gameObject().activeSelf()) return false;
     if (!(eng::Time::time() - lastTouch->lastTouchTime < kTouchWindow)) return false;
     if (!(std::fabs(p.x - holder->transform().position().x) < area)) return false;
     if (getComponent<PingPong_Behaviour_TSM>()) return true;

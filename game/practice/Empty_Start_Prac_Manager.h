@@ -13,8 +13,9 @@
 /// a 3-2-1 countdown of 1 s steps (real time) follows, and then `BallLaunchEmptyAI` is
 /// activated. In "Stadium_V C7 B" it starts by itself and plays no countdown sound.
 ///
-/// Built here: the banner, the countdown and the activation. The lesson tutorials (lessons 1
-/// and 2) and the lessons' start-of-drill step belong to the lesson flow.
+/// In a lesson the countdown is followed by the coach tutorial of lessons 1 and 2 (real-time
+/// waits) and then the start-of-drill step: the pause button, the instructions, the practice
+/// clock and the paddle come alive; lessons 3 to 9 also show their tips button.
 class Empty_Start_Prac_Manager : public eng::Behaviour {
 public:
     /// The start banner and its marker positions (set-up); `BannerStartPos` is not used.
@@ -59,6 +60,7 @@ public:
     static constexpr float kDigitSeconds = 1.0f;
 
     Empty_Start_Prac_Manager();
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -74,5 +76,12 @@ private:
     /// Moves the banner one step towards `marker`; true once within `reach`.
     bool slideBanner(eng::GameObject* marker, float reach);
     void afterCountdown();
+    /// Pause button, instructions, practice clock, paddle input.
+    void startOfDrill();
+    eng::Routine forehandTutorial();
+    eng::Routine backhandCoach();
+    /// The forehand twin of the coach sequence; the lesson flow does not start it.
+    eng::Routine legacyP1Tutorial();
+    eng::Routine coachSequence(const char* ball, const char* paddle, const char* hand, const char* handChild);
     static bool inStandardMatch();
 };

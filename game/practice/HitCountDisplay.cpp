@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/RunReport.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
@@ -31,6 +32,7 @@ void HitCountDisplay::keepBestRally() {
     if (best < HitCounts) {
         const int rally = HitCounts;
         profile->change([rally](Player& p) { p.counts = rally; });
+        eng::RunReport::set("bestRally", rally);
     }
     if (HitCounts == 0)
         if (eng::Text* t = _HighestText.get()) t->text = std::to_string(best);

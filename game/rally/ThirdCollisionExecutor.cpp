@@ -37,6 +37,11 @@ void ThirdCollisionExecutor<Traits>::update() {
 
 template <class Traits>
 void ThirdCollisionExecutor<Traits>::execute() {
+    // A paddle put away (a lesson's time-up) takes no more balls.
+    if (_BatMe && !_BatMe->activeInHierarchy()) {
+        _isAllowedExecution = false;
+        return;
+    }
     if constexpr (Traits::kReadiesPlane) batme::planeRallyBranch(PlaneAI.get());
     using Trigger = typename Traits::Trigger;
     Trigger* trigger = _BatMe ? _BatMe->getComponent<Trigger>() : nullptr;

@@ -37,9 +37,9 @@ namespace {
 // Tags looked for in order to find them absent: balls under each of their tags between
 // rallies, the practice manager outside lessons (the net band's choice), the thrown-in ball of
 // the lessons; and the country detection, which the service pieces add unless the scene has one.
-// Rallies outside a match (the shop's try-out) find no match manager, ready button or tips
-// button: the ball and the bot ask for them to know whether a match runs. The bot looks for the
-// legend scenes' entry button everywhere.
+// Rallies outside a match (the lessons, the warm-up, the shop's try-out) find no match manager,
+// ready button or tips button: the ball and the bot ask for them to know whether a match runs.
+// The bot looks for the legend scenes' entry button everywhere.
 const std::set<std::string> kProbedAbsences = {
     "tag:PingPongBall",     "tag:PingPongBall_P",      "tag:PingPongBall_Dub", "tag:PingPong_Bypass",
     "tag:PingPongBall_Passthrough", "tag:Practice_Manager", "tag:PPBall_ThrowIn", "tag:CountryDetection",

@@ -174,14 +174,14 @@ TEST_F(FlowCases, LessonAndLegendStartsPickTheirSceneAndRememberTheChoice) {
         EXPECT_EQ(legend->screenName, c.legend ? c.legend : legendBefore);
         EXPECT_EQ(lesson->PracLessonNo, c.number);
     }
-    // Starting lesson 5 records it for the lesson chooser of the next visit.
+    // Starting lesson 5 or opponent 8 records it for the chooser of the next visit. Both start
+    // before the next frame, which replaces the scene (and these objects) once a load runs.
     lesson->lessonNumber = [] { return 5; };
+    legend->opponentNumber = [] { return 8; };
     engine->frame();
     eng::Log::clear();
     lesson->LoadScene();
     EXPECT_EQ(StaticScript::savedLessonsVariable, 5);
-    legend->opponentNumber = [] { return 8; };
-    engine->frame();
     legend->LoadScene();
     EXPECT_EQ(StaticScript::savedLegendsVariable, 8);
 }

@@ -1,0 +1,18 @@
+#include "game/practice/QuestClaim.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Button.h"
+#include "game/profile/PrefKeys.h"
+
+bool QuestClaimBase::claimed(int n) { return eng::Prefs::getInt(prefkeys::kQuestClaimed[static_cast<size_t>(n - 1)]) == 1; }
+
+void QuestClaimBase::claim() {
+    eng::Prefs::setInt(prefkeys::kQuestClaimed[static_cast<size_t>(number() - 1)], 1);
+    eng::Prefs::save();
+}
+
+void QuestClaimBase::lateUpdate() {
+    auto* button = getComponent<eng::Button>();
+    if (button && button->interactable() && claimed(number())) button->setInteractable(false);
+}

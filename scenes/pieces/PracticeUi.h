@@ -1,0 +1,32 @@
+#pragma once
+/// Small UI builders of the practice scenes and menus (layout units of the 1920x1080
+/// reference, origin at the screen centre).
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/math/Math.h"
+
+namespace eng {
+class AudioSource;
+class Button;
+class Canvas;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace scenes::pieces::ui {
+
+eng::Image* image(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
+                  eng::Color color = eng::Color::white());
+/// A plain colour fill (no sprite frame).
+eng::Image* fill(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, eng::Color color);
+eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s,
+                eng::Color color = eng::Color::white());
+/// A button image with its caption as the child "Text".
+eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
+                    const char* sprite = "Sprites/Button_Green", int fontSize = 40);
+/// A root canvas; `enabled` false keeps it hidden until code enables it.
+eng::Canvas* canvas(const char* name, int sortingOrder, bool enabled = true);
+eng::AudioSource* sound(eng::GameObject& go, const char* clipPath, bool loop = false);
+
+}  // namespace scenes::pieces::ui
