@@ -17,6 +17,7 @@ struct RunOptions {
     double seconds = 0;         ///< 0: no limit (headless: until the scene says it is done)
     long frames = 0;            ///< 0: no limit
     std::string reportPath;
+    std::string statsPngPath;   ///< headless: the match statistics as a PNG at the end
     std::string screenshotPath;
     double screenshotAt = 1.0;  ///< seconds of unscaled time
     int maxFps = 60;            ///< 0: uncapped

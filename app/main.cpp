@@ -10,6 +10,7 @@
 
 #include "app/Headless.h"
 #include "app/RunOptions.h"
+#include "app/StatsPng.h"
 #include "app/StrictParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -28,6 +29,7 @@ const char* kUsage =
     "  --seconds S         stop after S seconds (headless: simulated)\n"
     "  --frames N          stop after N frames\n"
     "  --report FILE       headless: write a JSON report of the run\n"
+    "  --stats-png FILE    headless: the match statistics (landing map, rally lengths) as a PNG\n"
     "  --screenshot FILE   render, save a PNG and exit (see --at)\n"
     "  --at S              when to take the screenshot, in seconds (default 1)\n"
     "  --max-fps N         window frame-rate cap (default 60, 0 uncapped)\n"
@@ -134,6 +136,10 @@ int parse(int argc, char** argv, app::RunOptions& o, bool& help) {
             const char* v = value("a file");
             if (!v) return 2;
             o.reportPath = v;
+        } else if (a == "--stats-png") {
+            const char* v = value("a PNG file");
+            if (!v) return 2;
+            o.statsPngPath = v;
         } else if (a == "--screenshot") {
             const char* v = value("a PNG file");
             if (!v) return 2;
@@ -193,7 +199,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tt-stadium: --screenshot needs the window (drop --headless; use Xvfb without a display)\n");
             return 2;
         }
-        return app::runHeadless(options);
+        return app::finishWithStatsPng(options.statsPngPath, app::runHeadless(options));
     }
     return app::runWindowed(options);
 }

@@ -32,11 +32,24 @@ template <class F> void addMesh(const std::string& path, F make) {
     eng::Resources::addGenerator<assets::Mesh>(path, [make]() { return std::make_shared<assets::Mesh>(make()); });
 }
 
+// The spin view's printed mark: a red band round the ball with two dark dots on it, so a turn
+// about any axis shows.
+assets::Mesh ballMark() {
+    // Just proud of the ball's surface so the depth test keeps it on top.
+    const float r = assets::kBallRadius;
+    assets::Mesh mark = assets::makeCylinder(r * 1.03f, r * 0.26f, 20, assets::rgb(0xD81E1E));
+    for (float side : {-1.0f, 1.0f})
+        assets::appendTransformed(mark, assets::makeSphere(r * 0.34f, 8, 6, assets::rgb(0x161616)),
+                                  assets::Affine::translation({side * r * 0.8f, 0, 0}));
+    return mark;
+}
+
 void registerAll() {
     addMesh(meshes::kTable, [] { return assets::makeTable(); });
     addMesh(meshes::kNet, [] { return assets::makeNet(); });
     addMesh(meshes::kBall, [] { return assets::makeBall(assets::BallColour::White); });
     addMesh(meshes::kBallOrange, [] { return assets::makeBall(assets::BallColour::Orange); });
+    addMesh(meshes::kBallMark, [] { return ballMark(); });
     addMesh(meshes::kOpponent, [] { return assets::makeOpponent(assets::defaultOpponentLook()); });
     addMesh(meshes::kStadium, [] { return assets::makeStadium(); });
     addMesh(meshes::kStadiumShell, [] { return assets::makeStadiumShell(); });

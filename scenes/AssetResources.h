@@ -14,6 +14,8 @@ inline constexpr const char* kTable = "Meshes/Table";
 inline constexpr const char* kNet = "Meshes/Net";
 inline constexpr const char* kBall = "Meshes/Ball";
 inline constexpr const char* kBallOrange = "Meshes/BallOrange";
+/// The ball's printed mark (spin view), in the ball's frame.
+inline constexpr const char* kBallMark = "Meshes/BallMark";
 inline constexpr const char* kOpponent = "Meshes/Opponent";
 inline constexpr const char* kStadium = "Meshes/Stadium";
 inline constexpr const char* kStadiumShell = "Meshes/StadiumShell";

@@ -741,6 +741,12 @@ std::vector<std::pair<std::string, std::function<Image()>>> spriteCatalogue() {
 
     // Generic pieces for panels, shadows and effects.
     c.emplace_back("Sprites/White", [] { return makeImage(8, 8, palette::kWhite); });
+    // A white disc to tint: the statistics page's landing dots.
+    c.emplace_back("Sprites/Dot", [] {
+        Image img = makeImage(32, 32);
+        fillCircle(img, 16, 16, 15, palette::kWhite);
+        return img;
+    });
     c.emplace_back("Sprites/Panel", [] {
         Image img = makeImage(128, 128);
         fillRoundedRect(img, 0, 0, 128, 128, 24, rgb(0x10141C, 0.85f));

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "game/extras/ExtrasSettings.h"
+#include "game/extras/Handedness.h"
 #include "game/player/PaddleRay.h"
 
 namespace {
@@ -15,7 +17,10 @@ constexpr float kButtonsTop = 0.3f;      // the manual modes' button block: belo
 constexpr float kButtonsRight = 0.23f;   // ... and left of 23 %
 }  // namespace
 
-void InputControls4StadiumV::awake() { leftEdge = kLeftEdgeFraction * static_cast<float>(eng::Screen::width()); }
+void InputControls4StadiumV::awake() {
+    leftEdge = kLeftEdgeFraction * static_cast<float>(eng::Screen::width());
+    leftHanded_ = extras::leftHandedOn();
+}
 
 bool InputControls4StadiumV::accepts(eng::Vec2 p) const {
     const float w = static_cast<float>(eng::Screen::width());
@@ -51,7 +56,7 @@ void InputControls4StadiumV::follow(const eng::Touch& touch) {
     eng::Transform& holder = transform();
     if (ray == paddleray::RayResult::Hit) holder.setPosition(point);
     // Backhand: the same view direction with the paddle turned half a turn about it.
-    const bool forehand = touch.position.x > kForehandFraction * static_cast<float>(eng::Screen::width());
+    const bool forehand = handedness::isForehandTouch(touch.position.x, static_cast<float>(eng::Screen::width()), kForehandFraction, leftHanded_);
     const eng::Vec3 forward = eng::Camera::main()->transform().forward();
     holder.setRotation(eng::Quat::lookRotation(forward, forehand ? eng::Vec3::up() : eng::Vec3::down()));
 }

@@ -81,4 +81,10 @@ private:
     void follow(const eng::Touch& touch);
     void sample(const eng::Touch& touch);
     bool warnedNoCamera_ = false;
+    /// Left-handed play (the "leftHanded" setting): the forehand half of the screen is mirrored.
+    bool leftHanded_ = false;
+
+public:
+    void setLeftHanded(bool on) { leftHanded_ = on; }
+    bool leftHanded() const { return leftHanded_; }
 };

@@ -50,7 +50,12 @@ void AdsManager::start() {
         eng::AdService::get().hideBanner();
 }
 
-void AdsManager::onDestroy() { eng::AdService::get().removeListener(this); }
+void AdsManager::onDestroy() {
+    eng::AdService& service = eng::AdService::get();
+    service.removeListener(this);
+    // The match's banner goes with the match: the next scene starts without it.
+    if (showsBanner_) service.hideBanner();
+}
 
 eng::Routine AdsManager::ShowBannerWhenReady() {
     eng::AdService& service = eng::AdService::get();
@@ -58,9 +63,13 @@ eng::Routine AdsManager::ShowBannerWhenReady() {
     while (!service.isReady(BannerAd)) co_await eng::waitRealtime(kBannerRetrySeconds);
     service.setBannerPosition(eng::BannerPosition::TopRight);
     service.showBanner(BannerAd);
+    showsBanner_ = true;
 }
 
-void AdsManager::hideBannerMannually() { eng::AdService::get().hideBanner(); }
+void AdsManager::hideBannerMannually() {
+    eng::AdService::get().hideBanner();
+    showsBanner_ = false;
+}
 
 void AdsManager::PlayInterstitialAd() {
     if (adbreaks::ballInPlay()) {
@@ -103,11 +112,17 @@ void AdsManager::onAdsError(const std::string&) {}
 void AdsManager::onAdsStart(const std::string& placement) {
     if (!inHomeMenu_()) return;
     eng::Log::info("Advertisement started: ", placement);
+    // Only a source that was audible is silenced, so the opening page's muted music stays so.
     if (eng::GameObject* sounds = eng::GameObject::findWithTag(tags::kSounds))
-        if (auto* source = sounds->getComponent<eng::AudioSource>()) source->setMute(true);
+        if (auto* source = sounds->getComponent<eng::AudioSource>(); source && !source->mute()) {
+            source->setMute(true);
+            mutedSounds_ = source;
+        }
 }
 
 void AdsManager::onAdsFinish(const std::string& placement, eng::AdResult result) {
+    if (auto* source = mutedSounds_.get()) source->setMute(false);
+    mutedSounds_ = nullptr;
     if (placement != InterstitialAd) return;
     scriptWhatScene = What_Scene_Is_This::find();
     if (result == eng::AdResult::Failed) return;

@@ -6,6 +6,9 @@
 #include "engine/services/AdServiceListener.h"
 
 class What_Scene_Is_This;
+namespace eng {
+class AudioSource;
+}
 
 /// The advertising service's manager on "AdsManager" (one per scene): starts the service,
 /// shows the match banner, the between-games "video" interstitial and the rewarded video, and
@@ -58,4 +61,6 @@ private:
     void showVideoNow_();
     bool inHomeMenu_() const;
     bool pendingMediation_ = false, pendingVideo_ = false;
+    bool showsBanner_ = false;
+    eng::Ref<eng::AudioSource> mutedSounds_;
 };

@@ -26,5 +26,20 @@ extern const LocalisedTexts kFront;        ///< the swipe bar's two ends
 extern const LocalisedTexts kLob;
 extern const LocalisedTexts kTouchToPlay;  ///< the touch reminder
 extern const LocalisedTexts kTips;         ///< the tips button
+// The instant replay and the result panels' statistics page.
+extern const LocalisedTexts kReplay;          ///< the score board's button
+extern const LocalisedTexts kReplayLabel;     ///< shown while a replay plays
+extern const LocalisedTexts kStats;           ///< the result panel's button and the page's title
+extern const LocalisedTexts kBack;            ///< closes the page
+extern const LocalisedTexts kLandingMap;      ///< over the table map
+extern const LocalisedTexts kRallyLengths;    ///< over the bar chart
+extern const LocalisedTexts kStrokesPerRally; ///< the chart's horizontal axis
+extern const LocalisedTexts kYourShots;       ///< legend of the map's dots
+extern const LocalisedTexts kOpponentShots;
+extern const LocalisedTexts kWonOnOwnServe;   ///< the figures
+extern const LocalisedTexts kWonOnOtherServe;
+extern const LocalisedTexts kStrokes;
+extern const LocalisedTexts kLongestRally;
+extern const LocalisedTexts kTopspins;
 
 }  // namespace matchtexts

@@ -11,6 +11,7 @@
 #include "game/profile/DailyEvent.h"
 #include "game/profile/DailyReward.h"
 #include "game/profile/Day.h"
+#include "game/core/Names.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/PassDailyPayOutInfo.h"
 #include "game/profile/PassPayOutInfo.h"
@@ -88,10 +89,11 @@ void dayBox(eng::Transform& grid, int box, eng::Vec2 at) {
 
 eng::GameObject* createBalanceBar(eng::Scene&) {
     eng::GameObject* canvas = eng::ui::createCanvas("BalanceCanvas", 30);
-    eng::Image* bar = image(canvas->transform(), "BalanceBar", {560, 480}, {760, 100}, "Sprites/Panel", kPanelColor);
-    eng::Text* cash = balance(bar->transform(), "CashText", -190, "Sprites/Icon_Cash", tags::kTextCash);
+    // In the top right corner, clear of the home menu's title.
+    eng::Image* bar = image(canvas->transform(), "BalanceBar", {650, 480}, {600, 100}, "Sprites/Panel", kPanelColor);
+    eng::Text* cash = balance(bar->transform(), "CashText", -140, "Sprites/Icon_Cash", tags::kTextCash);
     cash->gameObject().addComponent<updatingCashValue>()->cashStackText = cash;
-    eng::Text* cookies = balance(bar->transform(), "CookiesText", 190, "Sprites/Icon_Cookie", tags::kTextCookies);
+    eng::Text* cookies = balance(bar->transform(), "CookiesText", 140, "Sprites/Icon_Cookie", tags::kTextCookies);
     cookies->gameObject().addComponent<UpdatingCookiesValue>()->cookiesStackText = cookies;
     return canvas;
 }
@@ -103,7 +105,7 @@ eng::GameObject* createServerClock(eng::Scene& scene) {
 }
 
 eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
-    eng::GameObject* canvas = eng::ui::createCanvas(kCalendarCanvasName, 40);
+    eng::GameObject* canvas = eng::ui::createCanvas(objects::kDailyRewardsCanvas, 40);
     eng::Image* panel = image(canvas->transform(), "CalendarPanel", {0, -30}, {1360, 880}, "Sprites/Panel", kPanelColor);
     text(panel->transform(), "Title", {0, 380}, {900, 80}, 60, "DAILY REWARDS");
     for (int box = 0; box < TimeManager::kBoxCount; ++box)
@@ -137,7 +139,7 @@ eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
 }
 
 void openDailyRewardCalendar() {
-    eng::GameObject* go = eng::GameObject::find(kCalendarCanvasName);
+    eng::GameObject* go = eng::GameObject::find(objects::kDailyRewardsCanvas);
     if (auto* canvas = go ? go->getComponent<eng::Canvas>() : nullptr) canvas->setEnabled(true);
 }
 

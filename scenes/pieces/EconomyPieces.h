@@ -6,9 +6,6 @@
 
 namespace scenes::pieces {
 
-/// The calendar's canvas, by the name the home menu's daily-reward button opens.
-inline constexpr const char* kCalendarCanvasName = "CanvasOfCalendar";
-
 /// A canvas "BalanceCanvas" with the cash ("TextCash") and cookies ("TextCookies") balances at
 /// the top right; returns the canvas.
 eng::GameObject* createBalanceBar(eng::Scene& scene);
@@ -16,7 +13,7 @@ eng::GameObject* createBalanceBar(eng::Scene& scene);
 /// The server clock (`TimeManager`, which survives scene loads; a second one removes itself).
 eng::GameObject* createServerClock(eng::Scene& scene);
 
-/// A canvas `kCalendarCanvasName`: fifteen day boxes (today's lit by the server clock), each with
+/// A canvas `objects::kDailyRewardsCanvas` (the home daily-reward button's): fifteen day boxes (today's lit by the server clock), each with
 /// its payout, the claim button ("BttnClaimReward", `DailyReward`) with its progress ring, the
 /// daily event button ("BttnDailyEvent") and a close button ("BttnCalendarClose", which
 /// disables the canvas). Shown when `shown`; returns the canvas object.

@@ -46,6 +46,7 @@
 #include "game/ui/SceneChange.h"
 #include "game/ui/startuptimer.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/MatchExtras.h"
 #include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
@@ -269,6 +270,8 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     // topspin flag lit for the whole match.
     for (eng::GameObject* label : {detector->TopSpin_label.get(), detector->Step_Around_FH_label.get(), detector->DropShot_label.get()})
         label->setActive(false);
+
+    createMatchExtras(scene, scoreCanvas);
 }
 
 }  // namespace scenes::pieces

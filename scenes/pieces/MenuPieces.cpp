@@ -64,7 +64,6 @@ using namespace uib;
 // Drawing order of the menu canvases: the fade covers the menus, the settings and the quit
 // question lie over the black of the fade.
 constexpr int kHomeOrder = 1;
-constexpr int kConsentOrder = 7;
 constexpr int kLoadingOrder = 8;
 constexpr int kFadeOrder = 10;
 constexpr int kSettingsOrder = 11;
@@ -184,6 +183,8 @@ MenuSounds createMenuSounds(eng::Scene& scene) {
                                eng::Resources::loadShared<eng::AudioClip>("Sounds/ButtonClick")};
 
     eng::GameObject* music = scene.createGameObject("MenuMusic");
+    // The ads manager silences the menu's music under an advertisement by this tag.
+    music->setTag(tags::kSounds);
     auto* musicSource = music->addComponent<eng::AudioSource>();
     musicSource->setPlayOnAwake(false);
     s.music = music->addComponent<BGSoundSwitch>();
@@ -378,7 +379,7 @@ eng::GameObject* createLoadingCanvas(HomeMenu& m) {
 void createHomeButtons(eng::Scene& scene, HomeMenu& m) {
     eng::Transform& root = m.homeCanvas->transform();
     // A plate under the title keeps it readable over the crowd.
-    image(root, "TitlePlate", {0, 385}, {1100, 230}, "Sprites/Panel", eng::Color{0.05f, 0.08f, 0.16f, 0.8f})->raycastTarget = false;
+    image(root, "TitlePlate", {0, 385}, {700, 230}, "Sprites/Panel", eng::Color{0.05f, 0.08f, 0.16f, 0.8f})->raycastTarget = false;
     eng::Text* title = text(root, "Title", {0, 425}, {1040, 160}, 104, "TT STADIUM");
     title->color = kTitleColour;
     eng::Text* welcome = localisedText(root, "WelcomeBack", {0, 318}, {1040, 60}, 40, menutexts::kWelcomeBack);
@@ -446,9 +447,8 @@ void createHomeButtons(eng::Scene& scene, HomeMenu& m) {
     // Returning players are greeted and the menu answers at once; a first launch asks for consent.
     auto* greeting = welcome->gameObject().addComponent<EnableRayCast>();
     greeting->_text = welcome;
-    auto* first = scene.createGameObject("FirstTimeDetection")->addComponent<FirstTimeDetection>();
-    first->consentCanvas = m.consentCanvas->getComponent<eng::Canvas>();
-    first->enableRayCastObject = &welcome->gameObject();
+    m.firstTime = scene.createGameObject("FirstTimeDetection")->addComponent<FirstTimeDetection>();
+    m.firstTime->enableRayCastObject = &welcome->gameObject();
 }
 
 }  // namespace
@@ -473,10 +473,6 @@ HomeMenu createHomeMenu(eng::Scene& scene) {
     m.settingsCanvas = settings.canvas;
     m.canvasSwitch->settingsCanvas = settings.canvas->getComponent<eng::Canvas>();
 
-    // A placeholder the consent builder replaces: an empty canvas shown on the first launch.
-    m.consentCanvas = eng::ui::createCanvas(objects::kConsentCanvas, kConsentOrder);
-    m.consentCanvas->getComponent<eng::Canvas>()->setEnabled(false);
-
     m.backKey = m.homeCanvas->addComponent<BackButtonExitMenu>();
     m.quitCanvas = createQuitCanvas(m);
     m.backKey->HomeMenuButtonCanvas = m.homeCanvas->getComponent<eng::Canvas>();
@@ -485,6 +481,8 @@ HomeMenu createHomeMenu(eng::Scene& scene) {
 
     createHomeButtons(scene, m);
     m.loadingCanvas = createLoadingCanvas(m);
+    // On the UI layer, so a prompt's canvas toggler holds their clicks while it is shown.
+    for (eng::GameObject* c : {m.homeCanvas, m.quitCanvas, m.settingsCanvas, m.loadingCanvas}) c->setLayer(layers::kUI);
 
     // Out of the settings: black, then the menu back and clear 0.2 s later.
     settings.close->onClick.addCall(m.canvasSwitch, "SwitchDelayF");

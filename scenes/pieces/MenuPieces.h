@@ -12,6 +12,7 @@ class Button;
 }  // namespace eng
 class BackButtonExitMenu;
 class BGSoundSwitch;
+class FirstTimeDetection;
 class ButtonRightSound;
 class Switch_Home_Canvas;
 
@@ -52,7 +53,8 @@ struct HomeMenu {
     eng::GameObject* quitCanvas = nullptr;       ///< "QuitCanvas"
     eng::GameObject* loadingCanvas = nullptr;    ///< "LoadingCanvas", the opening page
     eng::GameObject* settingsCanvas = nullptr;   ///< "Canvas"
-    eng::GameObject* consentCanvas = nullptr;    ///< "ConsentCanvas" (a placeholder until its builder)
+    /// "FirstTimeDetection": shows its `consentCanvas` (the services' consent) on a first launch.
+    FirstTimeDetection* firstTime = nullptr;
     eng::Animator* fade = nullptr;
     eng::GameObject* camera = nullptr;
     Switch_Home_Canvas* canvasSwitch = nullptr;

@@ -274,7 +274,7 @@ AskToRateUs* buildRatingPrompt(eng::Scene& scene) {
 
 eng::Canvas* buildConsent(eng::Scene& scene) {
     eng::GameObject* panel = nullptr;
-    eng::GameObject* canvas = promptCanvas("CanvasConsent", kPromptSorting + 1, panel, {1200, 640});
+    eng::GameObject* canvas = promptCanvas(objects::kConsentCanvas, kPromptSorting + 1, panel, {1200, 640});
     // Shown at the first launch with the menu's detectors as they are: this one starts on.
     canvas->getComponent<eng::GraphicRaycaster>()->setEnabled(true);
     eng::GameObject* text = eng::ui::createElement("Terms", panel->transform(), {0, 90}, {1100, 360});

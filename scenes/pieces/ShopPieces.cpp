@@ -121,7 +121,7 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         eng::Image* picture = image(b->transform(), "Picture", {0, 30}, {170, 226}, paddleSpritePath(id).c_str());
         picture->raycastTarget = false;
         text(b->transform(), "Name", {0, -115}, {320, 50}, 36, paddleName(id));
-        text(b->transform(), "Price", {0, -150}, {320, 40}, 26,
+        text(b->transform(), "Price", {0, -150}, {326, 40}, 22,
                  id == 1 ? std::string("OWNED")
                          : std::to_string(shopcatalogue::cashPrice(id)) + " cash / " + std::to_string(shopcatalogue::cookiesPrice(id)) +
                                " cookies");
@@ -298,7 +298,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     eng::GameObject* bat = eng::GameObject::findWithTag(tags::kPlayerBat);
 
     // The 2D list.
-    eng::GameObject* listCanvas = eng::ui::createCanvas(kShopCanvasName, 20);
+    eng::GameObject* listCanvas = eng::ui::createCanvas(objects::kShopCanvas, 20);
     ListParts list = createPaddleList(*listCanvas);
     createBuyPanels(*listCanvas, list);
 
@@ -381,7 +381,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     const eng::Ref<SwitchToShopping> shopping = toShop;
     const eng::Ref<eng::GameObject> descriptionRef = &description->gameObject();
     toShelf->onClick.addListener([shopping, descriptionRef] {
-        setCanvasShown(kShopCanvasName, false);
+        setCanvasShown(objects::kShopCanvas, false);
         setCanvasShown(kShelfCanvas, true);
         if (shopping) shopping->switchToShopping();
         if (descriptionRef) descriptionRef->setActive(false);
@@ -400,7 +400,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
         ShopViewSwitch::handOverCamera(mainRef.get(), secRef.get());
         openShop();
     });
-    list.returnButton->getComponent<eng::Button>()->onClick.addListener([] { setCanvasShown(kShopCanvasName, false); });
+    list.returnButton->getComponent<eng::Button>()->onClick.addListener([] { setCanvasShown(objects::kShopCanvas, false); });
 
     // The camera's move into the shop view runs when the shop is opened.
     if (mainCam) mainCam->addComponent<PanCamOut_II>()->setEnabled(false);
@@ -449,8 +449,8 @@ void createMenuEconomy(eng::Scene& scene, bool calendarShown, ShopView view) {
 
 void openShop() {
     setCanvasShown(kShelfCanvas, false);
-    setCanvasShown(kShopCanvasName, true);
-    if (eng::GameObject* canvas = eng::GameObject::find(kShopCanvasName))
+    setCanvasShown(objects::kShopCanvas, true);
+    if (eng::GameObject* canvas = eng::GameObject::find(objects::kShopCanvas))
             canvas->sendMessage("LockCheck");
     if (eng::GameObject* cam = eng::GameObject::findWithTag(tags::kMainCamera))
         if (auto* panIn = cam->getComponent<PanCamOut_II>()) panIn->setEnabled(true);

@@ -18,15 +18,12 @@ enum class ShopView {
     TryOut,  ///< hitting balls with the shelf's first paddle
 };
 
-/// Builds the whole shop and shows `view`.
+/// Builds the whole shop (its 2D list is `objects::kShopCanvas`, the home shop button's canvas) and shows `view`.
 void buildShop(eng::Scene& scene, ShopView view);
 
 /// Opens the 2D list of a shop built by `buildShop` (for the home menu's shop button): reads
 /// ownership, shows the list, and moves the main camera to the shop view the first time.
 void openShop();
-
-/// The 2D list's canvas, by the name the home menu's shop button opens.
-inline constexpr const char* kShopCanvasName = "CanvasRacket";
 
 /// Everything of the economy a home menu shows, for a scene that has its court, main camera and
 /// profile holder: the scene-kind marker with `Shop_Scene` (unless there is one), the rally's

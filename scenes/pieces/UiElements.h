@@ -1,9 +1,10 @@
 #pragma once
-/// The two interface elements every screen piece is made of: an image with a sprite and a
-/// centred text, placed in layout units of the 1920x1080 reference.
+/// The interface elements every screen piece is made of: an image with a sprite, a centred text
+/// and a button of the two, placed in layout units of the 1920x1080 reference.
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -28,6 +29,15 @@ inline eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, e
     t->alignment = eng::TextAnchor::MiddleCenter;
     t->setText(std::move(s));
     return t;
+}
+
+/// A sprite button with its caption as the child "Text" (the caption lets the touches through).
+inline eng::Button* captionButton(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
+                           const char* sprite, int fontSize = 44) {
+    eng::Image* bg = image(parent, name, at, size, sprite);
+    auto* b = bg->gameObject().addComponent<eng::Button>();
+    text(bg->transform(), "Text", {}, size, fontSize, caption)->raycastTarget = false;
+    return b;
 }
 
 }  // namespace scenes::pieces

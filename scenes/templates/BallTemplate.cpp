@@ -35,6 +35,7 @@
 #include "game/rally/Thrid_Collision_Executor.h"
 #include "game/rally/Thrid_Collision_Executor_P.h"
 #include "game/rally/Thrid_Collision_Executor_WL.h"
+#include "scenes/templates/SpinLooks.h"
 
 namespace scenes {
 namespace {
@@ -134,6 +135,7 @@ eng::GameObject* buildBall(eng::Scene& scene, const BallTemplateOptions& options
     createShotFamilies(*ball, body);
     createTrackingAndLifetime(*ball, sound, options);
     createRallyRules(*ball);
+    if (options.spinView) createSpinLooks(scene, *ball);
     return ball;
 }
 

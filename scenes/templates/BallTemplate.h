@@ -37,6 +37,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/core/Names.h"
+#include "game/extras/ExtrasSettings.h"
 
 namespace scenes {
 
@@ -48,6 +49,8 @@ struct BallTemplateOptions {
     bool countPaddleContacts = false;
     /// Demonstration rally ball: plays its own bounce on the table.
     bool demonstrationSound = false;
+    /// The printed mark that turns with the spin, and the spin-tinted trail (the "spinView" setting).
+    bool spinView = extras::spinViewOn();
 };
 
 /// The solid radius and the trigger radius, metres.

@@ -112,9 +112,11 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
     resetProcessValues();
     const std::string dir = tempDir("run");
     write(dir + "/script.txt",
+          "0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n"  // a first launch asks first
           "0.5 tap TapAnywhere\n"
-          "2.5 tap ButtonShop\n"
-          "3.0 tap \"Canvas/FPSText\"\n"
+          "2.5 tap ButtonLegends\n"
+          "3.0 tap \"Canvas/FPSText\"\n"  // lands on the sponsor banner under it
+          "3.2 tap \"CanvasPre1xbetEntry/Panel/ButtonCancel\"\n"
           "3.5 tap NoSuchButton\n"
           "4.0 end\n");
     app::RunOptions o;
@@ -132,7 +134,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
     EXPECT_EQ(r["profile"]["firstTime"], 1) << "the launch was counted and saved";
     EXPECT_EQ(r["profile"]["Paddle"], 1);
     EXPECT_EQ(r["prefs"][prefkeys::kAudioListener], 1) << "the sound switch stored on";
-    EXPECT_TRUE(r["openedURLs"].empty());
+    EXPECT_TRUE(r["openedURLs"].empty()) << "the sponsor's confirmation was cancelled";
     EXPECT_FALSE(r["quit"].get<bool>());
     EXPECT_LT(r["simulatedSeconds"].get<double>(), 4.1) << "end stops the run";
 
@@ -147,12 +149,12 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
         }
 
     ASSERT_EQ(r["inputWarnings"].size(), 2u) << r["inputWarnings"].dump();
-    EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("line 3"), std::string::npos);
+    EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("line 4"), std::string::npos);
     EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("its canvas is hidden"), std::string::npos);
     EXPECT_NE(r["inputWarnings"][1].get<std::string>().find("no active object \"NoSuchButton\""), std::string::npos);
 
     const std::string log = read(o.logPath);
-    const size_t shop = log.find(" info Shop: not available yet");
+    const size_t shop = log.find(" info Legends: not available yet");
     ASSERT_NE(shop, std::string::npos) << log;
     EXPECT_EQ(log.substr(log.rfind('\n', shop) + 1, 3), "2.5") << "the line carries the time of the tap";
     EXPECT_NE(log.find("info scene \"StartMenu_B2\" loaded"), std::string::npos);
@@ -161,7 +163,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
 TEST(Runner, TheBackKeyHeldInTheMenuQuitsTheRun) {
     resetProcessValues();
     const std::string dir = tempDir("quit");
-    write(dir + "/script.txt", "0.5 tap TapAnywhere\n2.5 key Escape 1.0\n");
+    write(dir + "/script.txt", "0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n0.5 tap TapAnywhere\n2.5 key Escape 1.0\n");
     app::RunOptions o;
     o.headless = true;
     o.dataDir = dir + "/data";
@@ -204,7 +206,7 @@ TEST(Flow, StartHomeMenuMatchResultHomeAndBackToTheMenu) {
     eng::Engine engine(cfg);
     std::vector<app::ScriptStep> steps;
     std::string error;
-    ASSERT_TRUE(app::parseInputScript("0.5 tap TapAnywhere\n2.5 tap ButtonPlay\n", steps, error));
+    ASSERT_TRUE(app::parseInputScript("0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n0.5 tap TapAnywhere\n2.5 tap ButtonPlay\n", steps, error));
     app::ScriptedInput script(std::move(steps));
     bot::AutoplayBot bot(1.0f, 7);
     bot.buttonsToPress = {tags::kBttnRdy, "BttnHome"};

@@ -1,13 +1,21 @@
 // The standard match as a player hears it: the real scene, played by the autoplay bot at the
 // pace of the wall clock, through the real SDL_mixer output on SDL's disk audio driver (which
-// needs no device). The recording must carry the table bounce, both paddle hits and the score
-// chime, each at the moment the game played it, and nothing where the game played nothing.
+// needs no device). The mix must carry the table bounce, both paddle hits and the score chime,
+// each where the mixer stood when the game played it, and nothing where the game played nothing.
+//
+// Times are taken on the mixer's own clock (the frames it has mixed), not the wall clock: the
+// disk driver paces itself with a sleep per buffer, so on a busy machine its file falls behind
+// the wall clock by tens of milliseconds within a point.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,40 +40,69 @@ using namespace eng;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRate = 44100;
+constexpr long kNever = 1L << 40;
 // Clip names (their resources are "Sounds/" + the name).
 const char* const kBounce = "TableBounce";
 const char* const kHit = "PaddleHit";
 const char* const kOpponentHit = "OpponentHit";
 const char* const kScore = "ScoreChime";
 
+/// The final mix as SDL_mixer hands it to the device: a copy, and how many frames so far.
+struct MixTap {
+    std::atomic<long> frames{0};
+    std::vector<int16_t> pcm = std::vector<int16_t>(static_cast<size_t>(kRate) * 2 * 150);  // stereo
+    static void postMix(void* self, Uint8* stream, int len) {
+        auto& tap = *static_cast<MixTap*>(self);
+        const long n = len / 4;
+        const long at = tap.frames.load();
+        const long room = std::clamp(static_cast<long>(tap.pcm.size() / 2) - at, 0L, n);
+        std::memcpy(tap.pcm.data() + at * 2, stream, static_cast<size_t>(room) * 4);
+        tap.frames.store(at + n);
+    }
+};
+
 struct Played {
     const AudioClip* clip;
-    double at;  // seconds after the device opened
+    double at;  // wall seconds after the device opened
     float gain;
     float pitch;
     VoiceId id;
-    double stoppedAt = 1e9;  // stopped by the game (not ended on its own)
-    double end() const { return std::min(stoppedAt, at + clip->length() / std::max(0.05f, std::fabs(pitch))); }
+    // Mixer frames before and after the start call: the voice begins with the next buffer the
+    // mixer mixes, so in this range.
+    long from, to;
+    bool fromStart;  // else resumed part-way (its attack is not where it starts)
+    bool loop;
+    long stoppedAt = kNever;  // mixer frame when the game cut it (not ended on its own)
+    long length() const {
+        return std::lround(static_cast<double>(clip->frames()) * kRate /
+                           (clip->sampleRate() * std::max(0.05f, std::fabs(pitch))));
+    }
+    long end() const { return loop ? stoppedAt : std::min(stoppedAt, to + length()); }
 };
 
-/// Passes every voice to the real mixer and notes when each one started.
+/// Passes every voice to the real mixer and notes where on the mixer's clock each started.
 class RecordingOutput final : public AudioOutput {
 public:
-    RecordingOutput(std::unique_ptr<SdlAudioOutput> real, Clock::time_point opened) : real_(std::move(real)), opened_(opened) {}
+    RecordingOutput(std::unique_ptr<SdlAudioOutput> real, Clock::time_point opened, const MixTap& tap)
+        : real_(std::move(real)), opened_(opened), tap_(tap) {}
     void startVoice(VoiceId id, const AudioClip& clip, double position, const VoiceState& state) override {
-        if (position == 0.0) played.push_back({&clip, now(), state.gain, state.pitch, id});
+        const long from = tap_.frames.load();
+        const double at = now();
         real_->startVoice(id, clip, position, state);
+        played.push_back(
+            {&clip, at, state.gain, state.pitch, id, from, tap_.frames.load(), position == 0.0, state.loop});
     }
     void updateVoice(VoiceId id, const VoiceState& state) override { real_->updateVoice(id, state); }
     void seekVoice(VoiceId id, double position) override { real_->seekVoice(id, position); }
     void stopVoice(VoiceId id) override {
+        real_->stopVoice(id);
         for (auto it = played.rbegin(); it != played.rend(); ++it)
             if (it->id == id) {
-                it->stoppedAt = std::min(it->stoppedAt, now());
+                it->stoppedAt = std::min(it->stoppedAt, tap_.frames.load());
                 break;
             }
-        real_->stopVoice(id);
     }
+    void endVoice(VoiceId id) override { real_->endVoice(id); }
     void endFrame() override { real_->endFrame(); }
 
     std::vector<Played> played;
@@ -74,23 +111,29 @@ private:
     double now() const { return std::chrono::duration<double>(Clock::now() - opened_).count(); }
     std::unique_ptr<SdlAudioOutput> real_;
     Clock::time_point opened_;
+    const MixTap& tap_;
 };
 
-/// The recording as mono floats (the disk driver writes the raw device stream: s16 stereo).
-std::vector<float> readRecording(const std::string& path) {
+/// The device stream the disk driver wrote (s16 stereo).
+std::vector<int16_t> readRecording(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     in.seekg(0, std::ios::end);
     const auto size = static_cast<size_t>(in.tellg());
     in.seekg(0);
     std::vector<int16_t> frames(size / sizeof(int16_t));
     in.read(reinterpret_cast<char*>(frames.data()), static_cast<std::streamsize>(frames.size() * sizeof(int16_t)));
-    std::vector<float> mono(frames.size() / 2);
-    for (size_t i = 0; i < mono.size(); ++i) mono[i] = (static_cast<float>(frames[2 * i]) + static_cast<float>(frames[2 * i + 1])) / 65536.0f;
+    return frames;
+}
+
+std::vector<float> toMono(const std::vector<int16_t>& stereo, size_t frames) {
+    std::vector<float> mono(std::min(frames, stereo.size() / 2));
+    for (size_t i = 0; i < mono.size(); ++i)
+        mono[i] = (static_cast<float>(stereo[2 * i]) + static_cast<float>(stereo[2 * i + 1])) / 65536.0f;
     return mono;
 }
 
-/// Best normalised correlation of the clip's attack with the recording for starts in
-/// [from, to] (samples), and where.
+/// Best normalised correlation of the clip's attack with the mix for starts in [from, to]
+/// (frames), and where.
 struct Match {
     double score = 0;
     long at = -1;
@@ -115,6 +158,29 @@ Match findAttack(const std::vector<float>& rec, const std::vector<float>& attack
     return best;
 }
 
+/// The first frames of the clip as the mixer plays it at `pitch`: resampled to the device
+/// rate, both channels summed as in the mono mix.
+std::vector<float> attackOf(const AudioClip& clip, float pitch, size_t frames) {
+    const std::vector<float>& s = clip.samples();
+    const size_t ch = static_cast<size_t>(clip.channels());
+    const size_t total = s.size() / ch;
+    const double rate = static_cast<double>(clip.sampleRate()) * std::max(0.05f, std::fabs(pitch)) / kRate;
+    std::vector<float> attack;
+    for (size_t o = 0; o < frames; ++o) {
+        const double src = static_cast<double>(o) * rate;
+        const size_t i0 = static_cast<size_t>(src);
+        if (i0 + 1 >= total) break;
+        const float f = static_cast<float>(src - static_cast<double>(i0));
+        float v = 0;
+        for (size_t c = 0; c < 2; ++c) {
+            const size_t k = std::min(c, ch - 1);
+            v += s[i0 * ch + k] * (1 - f) + s[(i0 + 1) * ch + k] * f;
+        }
+        attack.push_back(v / 2);
+    }
+    return attack;
+}
+
 class MatchAudio : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -122,7 +188,6 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         recording_ = (dir_ / "mix.raw").string();
-        // The disk driver writes at the device's pace (its default delay), so file time is wall time.
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", recording_.c_str(), 1);
         ::unsetenv("SDL_DISKAUDIODELAY");
@@ -134,8 +199,14 @@ protected:
         scenes::registerAssetResources();
         auto real = std::make_unique<SdlAudioOutput>();
         ASSERT_TRUE(real->open()) << "SDL's disk audio driver did not open";
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        ASSERT_EQ(freq, kRate);
+        tap_ = std::make_unique<MixTap>();
+        Mix_SetPostMix(&MixTap::postMix, tap_.get());
         opened_ = Clock::now();
-        auto rec = std::make_unique<RecordingOutput>(std::move(real), opened_);
+        auto rec = std::make_unique<RecordingOutput>(std::move(real), opened_, *tap_);
         output_ = rec.get();
         engine_->module<AudioModule>().setOutput(std::move(rec));
         bot_ = std::make_unique<bot::AutoplayBot>(1.0f, 5);
@@ -144,6 +215,7 @@ protected:
     }
     void TearDown() override {
         if (engine_ && bot_) engine_->input().removeSource(bot_.get());
+        if (tap_) Mix_SetPostMix(nullptr, nullptr);
         engine_.reset();
         std::filesystem::remove_all(dir_);
     }
@@ -155,6 +227,7 @@ protected:
 
     std::filesystem::path dir_;
     std::string recording_;
+    std::unique_ptr<MixTap> tap_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<bot::AutoplayBot> bot_;
     RecordingOutput* output_ = nullptr;
@@ -187,9 +260,10 @@ TEST_F(MatchAudio, TheMixerOutputCarriesBounceHitsAndScoreWhenTheyHappen) {
         if (scoredAt >= 0 && now > scoredAt + 1.0 && count(kBounce) && count(kHit) && count(kOpponentHit)) break;
         std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<long>((frame + 1) * 1e6 / 60.0)));
     }
-    // Let the last sounds reach the file, then close the device so everything is flushed.
+    // Let the last sounds play out, then close the device so everything is in the file.
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     const std::vector<Played> played = output_->played;
+    Mix_SetPostMix(nullptr, nullptr);
     engine_->module<AudioModule>().setOutput(std::make_unique<NullAudioOutput>());
     output_ = nullptr;
 
@@ -198,71 +272,71 @@ TEST_F(MatchAudio, TheMixerOutputCarriesBounceHitsAndScoreWhenTheyHappen) {
     for (const char* clip : {kBounce, kHit, kOpponentHit, kScore}) ASSERT_GT(kinds[clip], 0) << clip << " never played";
     for (const Played& p : played) EXPECT_GT(p.gain, 0.0f) << p.clip->name() << " played silently: no listener";
 
-    const std::vector<float> rec = readRecording(recording_);
-    ASSERT_GT(rec.size(), static_cast<size_t>(kRate * 5)) << "the recording is shorter than the match";
-
-    // Each sound the game played starts in the file where the wall clock says, by the clip's own
-    // attack, after the device's latency.
-    struct Found {
-        std::string clip;
-        double offset;
+    const long mixed = tap_->frames.load();
+    ASSERT_GT(mixed, kRate * 5L) << "the mixer ran for less than the match";
+    ASSERT_LE(mixed * 2, static_cast<long>(tap_->pcm.size())) << "the mix outran its copy";
+    // What the device got is the mix: the file is the tapped stream after the silent buffers the
+    // driver wrote before mixing began (the last buffer may be lost as the device closes).
+    const std::vector<int16_t> file = readRecording(recording_);
+    const auto firstSound = [](const std::vector<int16_t>& v, size_t n) {
+        return std::find_if(v.begin(), v.begin() + static_cast<long>(n), [](int16_t x) { return x != 0; }) - v.begin();
     };
-    std::vector<Found> found;
+    const long lead = (firstSound(file, file.size()) - firstSound(tap_->pcm, static_cast<size_t>(mixed) * 2)) / 2;
+    ASSERT_GE(lead, 0);
+    const long shared = std::min(mixed, static_cast<long>(file.size() / 2) - lead);
+    ASSERT_GE(shared, mixed - kRate / 10) << "the file lacks the end of the mix";
+    EXPECT_TRUE(std::equal(tap_->pcm.begin(), tap_->pcm.begin() + shared * 2, file.begin() + lead * 2))
+        << "the device got another stream than the mix";
+    const std::vector<float> rec = toMono(tap_->pcm, static_cast<size_t>(mixed));
+
+    // Each sound the game played starts in the mix, by the clip's own attack, with the first
+    // buffer the mixer mixed after the game started it; and one that ends on its own plays to
+    // its end.
+    constexpr size_t kAttack = 768;
     std::map<std::string, int> heard;
-    for (size_t i = 0; i < played.size(); ++i) {
-        const Played& p = played[i];
-        // Another sound under the attack blurs it, and a voice cut at once never reaches the file.
+    for (const Played& p : played) {
+        // Another sound under the attack blurs it, and a voice cut at once never reaches the mix.
         const bool alone = std::none_of(played.begin(), played.end(), [&](const Played& q) {
-            return &q != &p && q.at < p.at + 0.06 && q.end() > p.at - 0.02;
+            return &q != &p && q.from < p.to + static_cast<long>(kAttack) && q.end() > p.from - kRate / 50;
         });
-        // The device's first second is its warm-up (a busy machine starts its thread late).
-        if (!alone || p.end() < p.at + 0.02 || p.at < 1.0) continue;
-        const std::vector<float>& s = p.clip->samples();
-        const size_t ch = static_cast<size_t>(p.clip->channels());
-        // The mixer plays a pitched voice resampled; so is the attack we look for.
-        const double rate = std::fabs(p.pitch) > 0.01f ? std::fabs(p.pitch) : 1.0;
-        const size_t frames = s.size() / ch;
-        std::vector<float> attack;
-        for (size_t o = 0; o < 768; ++o) {
-            const double src = static_cast<double>(o) * rate;
-            const size_t i0 = static_cast<size_t>(src);
-            if (i0 + 1 >= frames) break;
-            const float f = static_cast<float>(src - static_cast<double>(i0));
-            attack.push_back(s[i0 * ch] * (1 - f) + s[(i0 + 1) * ch] * f);
-        }
-        const long at = std::lround(p.at * kRate);
-        const Match m = findAttack(rec, attack, at - kRate / 50, at + kRate * 3 / 10);
+        if (!p.fromStart || !alone || p.end() < p.to + static_cast<long>(kAttack)) continue;
+        const std::vector<float> attack = attackOf(*p.clip, p.pitch, kAttack);
+        const Match m = findAttack(rec, attack, p.from - kRate / 20, p.to + kRate * 3 / 10);
         if (m.score < 0.8) {
-            ADD_FAILURE() << p.clip->name() << " played at " << p.at << " s is not in the recording (best match " << m.score << ")";
+            ADD_FAILURE() << p.clip->name() << " played at " << p.at << " s is not in the mix (best match " << m.score
+                          << ")";
             continue;
         }
         ++heard[p.clip->name()];
-        found.push_back({p.clip->name(), static_cast<double>(m.at) / kRate - p.at});
+        EXPECT_TRUE(m.at >= p.from - 1 && m.at <= p.to + 1)
+            << p.clip->name() << " played at " << p.at << " s mixed from frame " << m.at
+            << ", not with the next buffer after " << p.from << "-" << p.to;
+        if (p.stoppedAt != kNever) continue;
+        // Its last half, where the mixer should have played it, if nothing else sounds there.
+        const long len = p.length();
+        const bool tailAlone = std::none_of(played.begin(), played.end(), [&](const Played& q) {
+            return &q != &p && q.from < m.at + len && q.end() > m.at;
+        });
+        if (!tailAlone || m.at + len > mixed) continue;
+        const std::vector<float> whole = attackOf(*p.clip, p.pitch, static_cast<size_t>(len));
+        const long n = static_cast<long>(whole.size());
+        const std::vector<float> tail(whole.begin() + n / 2, whole.begin() + n * 9 / 10);
+        const Match t = findAttack(rec, tail, m.at + n / 2, m.at + n / 2);
+        EXPECT_GT(t.score, 0.8) << p.clip->name() << " played at " << p.at << " s was cut before its end";
     }
-    for (const char* clip : {kBounce, kHit, kOpponentHit, kScore}) EXPECT_GT(heard[clip], 0) << clip << " not heard on its own once";
-    ASSERT_GE(found.size(), 4u);
-    // The device's latency, and how it may only drift: a busy machine can delay the driver's
-    // thread, which shifts the file against the clock from then on, but never between two
-    // sounds close together.
-    EXPECT_GT(found.front().offset, -0.02) << "sounds in the file before the game played them";
-    EXPECT_LT(found.front().offset, 0.25) << "device latency";
-    double latest = found.front().offset;
-    for (size_t i = 1; i < found.size(); ++i) {
-        EXPECT_NEAR(found[i].offset, found[i - 1].offset, 0.05) << found[i].clip << " heard off its moment";
-        latest = std::max(latest, found[i].offset);
-    }
-    const double latency = latest;
+    for (const char* clip : {kBounce, kHit, kOpponentHit, kScore})
+        EXPECT_GT(heard[clip], 0) << clip << " not heard on its own once";
 
-    // Nothing sounds where nothing was played: a second of output far from every sound is silent.
+    // Nothing sounds where nothing was played: a tenth of a second far from every sound is silent.
     int quietChecked = 0;
-    for (double t = 1.0; t + 0.1 < static_cast<double>(rec.size()) / kRate; t += 0.1) {
+    for (long f = 0; f + kRate / 10 <= mixed; f += kRate / 10) {
         const bool nearSound = std::any_of(played.begin(), played.end(), [&](const Played& p) {
-            return t + 0.1 > p.at - 0.05 && t < p.at + latency + p.clip->length() / std::max(0.05f, std::fabs(p.pitch)) + 0.1;
+            return f + kRate / 10 > p.from - kRate / 20 && f < p.end() + kRate / 10;
         });
         if (nearSound) continue;
         float peak = 0;
-        for (long i = std::lround(t * kRate); i < std::lround((t + 0.1) * kRate); ++i) peak = std::max(peak, std::fabs(rec[static_cast<size_t>(i)]));
-        EXPECT_LT(peak, 0.01f) << "sound at " << t << " s where the game played none";
+        for (long i = f; i < f + kRate / 10; ++i) peak = std::max(peak, std::fabs(rec[static_cast<size_t>(i)]));
+        EXPECT_LT(peak, 0.01f) << "sound at mixer frame " << f << " where the game played none";
         ++quietChecked;
     }
     EXPECT_GT(quietChecked, 0);

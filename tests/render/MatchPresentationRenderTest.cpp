@@ -314,7 +314,11 @@ TEST(MatchTexts, EveryWordHasItsGlyphsInEveryLanguage) {
     const LocalisedTexts* tables[] = {&kTapReady, &kYou,      &kCpu,        &kHits,       &kMatchStart, &kLive,
                                       &kYouWin,   &kYouLose,  &kVictory,    &kDefeat,     &kHome,       &kAuto,
                                       &kSemiAuto, &kManual,   &kTopspin,    &kStepAround, &kDropShot,   &kFront,
-                                      &kLob,      &kTouchToPlay, &kTips};
+                                      &kLob,      &kTouchToPlay, &kTips,
+                                      // The instant replay and the statistics page.
+                                      &kReplay, &kReplayLabel, &kStats, &kBack, &kLandingMap, &kRallyLengths, &kStrokesPerRally,
+                                      &kYourShots, &kOpponentShots, &kWonOnOwnServe, &kWonOnOtherServe, &kStrokes, &kLongestRally,
+                                      &kTopspins};
     for (const LocalisedTexts* t : tables)
         for (size_t i = 0; i < t->size(); ++i) {
             const char* words = (*t)[i];

@@ -22,6 +22,7 @@
 #include "engine/desktop/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,8 @@ protected:
     void SetUp() override {
         XvfbSuite::SetUp();
         if (!displayReady()) return;
+        // The plain ball: the spin view's printed mark would take the pixel at its centre.
+        Settings::setOverride(Settings::kSpinView, "off");
         dataDir_ = (std::filesystem::temp_directory_path() / "tt-match-render").string();
         std::filesystem::remove_all(dataDir_);
         EngineConfig cfg;
@@ -74,6 +77,7 @@ protected:
         if (engine_ && bot_) engine_->input().removeSource(bot_.get());
         desktop_.stop();
         engine_.reset();
+        Settings::clearOverrides();
         std::filesystem::remove_all(dataDir_);
     }
 

@@ -176,7 +176,7 @@ void AudioSource::advance_(AudioModule& module, float dt, bool listenerPaused, f
             ended = main_.time >= len || main_.time < 0;
         }
         if (ended) {
-            module.output().stopVoice(main_.id);
+            module.output().endVoice(main_.id);
             main_.id = 0;
             main_.time = 0;
             playing_ = false;
@@ -190,7 +190,7 @@ void AudioSource::advance_(AudioModule& module, float dt, bool listenerPaused, f
         v.time += step;
         double len = v.clip->length();
         if (len <= 0 || v.time >= len || v.time < 0) {
-            module.output().stopVoice(v.id);
+            module.output().endVoice(v.id);
             oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

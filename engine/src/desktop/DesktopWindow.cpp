@@ -116,6 +116,7 @@ bool mapKey(SDL_Keycode code, Key& out) {
         case SDLK_s: out = Key::S; return true;
         case SDLK_r: out = Key::R; return true;
         case SDLK_SPACE: out = Key::Space; return true;
+        case SDLK_p: out = Key::P; return true;
         default: return false;
     }
 }

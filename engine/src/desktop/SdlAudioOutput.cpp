@@ -25,6 +25,8 @@ SdlAudioOutput::~SdlAudioOutput() {
     if (!open_) return;
     for (auto& [id, v] : voices_) halt_(v);
     voices_.clear();
+    for (const Draining& d : draining_) Mix_FreeChunk(d.chunk);
+    draining_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -166,7 +168,27 @@ void SdlAudioOutput::stopVoice(VoiceId id) {
     voices_.erase(it);
 }
 
+void SdlAudioOutput::endVoice(VoiceId id) {
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return;
+    Voice& v = it->second;
+    if (v.chunk && !v.state.paused && !v.loopFromStartPending && Mix_GetChunk(v.channel) == v.chunk &&
+        Mix_Playing(v.channel)) {
+        draining_.push_back({v.channel, v.chunk});
+        v.chunk = nullptr;
+        v.channel = -1;
+    }
+    halt_(v);
+    voices_.erase(it);
+}
+
 void SdlAudioOutput::endFrame() {
+    // Mix_FreeChunk would halt a channel still playing the chunk, so only finished ones go.
+    std::erase_if(draining_, [](const Draining& d) {
+        if (Mix_GetChunk(d.channel) == d.chunk && Mix_Playing(d.channel)) return false;
+        Mix_FreeChunk(d.chunk);
+        return true;
+    });
     for (auto& [id, v] : voices_) {
         if (!v.loopFromStartPending || v.state.paused) continue;
         if (v.channel >= 0 && Mix_GetChunk(v.channel) == v.chunk && Mix_Playing(v.channel)) continue;

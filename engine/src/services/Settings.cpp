@@ -132,6 +132,27 @@ std::string Settings::require(std::string_view key, std::string_view feature) {
     return v;
 }
 
+bool Settings::getSwitch(std::string_view key, bool fallback) {
+    auto& o = state().overrides;
+    std::string text;
+    if (auto it = o.find(key); it != o.end()) {
+        text = it->second;
+    } else {
+        const nlohmann::json* v = member(key);
+        if (!v) return fallback;
+        if (v->is_boolean()) return v->get<bool>();
+        if (v->is_string()) text = v->get<std::string>();
+    }
+    if (text == "on" || text == "true") return true;
+    if (text == "off" || text == "false") return false;
+    auto& reported = state().reportedEmpty;
+    if (reported.find(key) == reported.end()) {
+        reported.emplace(key);
+        Log::warning("Settings: \"", key, "\" is not a switch (true/false, \"on\"/\"off\"); its default is used");
+    }
+    return fallback;
+}
+
 std::map<std::string, std::string> Settings::getTable(std::string_view key) {
     std::map<std::string, std::string> out;
     const nlohmann::json* v = member(key);

@@ -3,6 +3,7 @@
 // and the match's pause menu.
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Prefs.h"
+#include "engine/services/TestAdScreen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@ TEST_F(MenuScene, TheOpeningPageCountsTheLaunchAndHandsOverToTheMenu) {
     auto* homeClicks = object(objects::kHomeMenuButtonCanvas)->getComponent<eng::GraphicRaycaster>();
     seconds(0.5);
     EXPECT_FALSE(homeClicks->enabled()) << "the menu waits for the opening page";
+    tap("CanvasConsent/Panel/ButtonNotNow");
     tap("TapAnywhere");
     seconds(1.2);
     EXPECT_FALSE(canvasOn(objects::kLoadingCanvas));
@@ -126,17 +128,17 @@ TEST_F(MenuScene, PlayFadesAtOnceLoadsTheMatchAfterItsDelayAndTakesNoSecondTap) 
 TEST_F(MenuScene, ModesNotBuiltYetSaySoAndOpenTheirCanvasOnceItIsThere) {
     openHomeMenu();
     eng::Log::clear();
-    tap("ButtonShop");
-    EXPECT_TRUE(eng::Log::contains("Shop: not available yet"));
+    tap("ButtonLegends");
+    EXPECT_TRUE(eng::Log::contains("Legends: not available yet"));
     EXPECT_EQ(eng::Log::warningCount(), 0) << "one info line, not a warning";
     EXPECT_EQ(eng::SceneManager::activeSceneName(), scenes::kStartMenu);
 
     // A mode's builder puts its canvas into the scene under the button's name.
-    eng::GameObject* shop = engine->scene().createGameObject(objects::kShopCanvas);
-    shop->addComponent<eng::Canvas>()->setEnabled(false);
-    EXPECT_EQ(object("ButtonShop")->getComponent<OpenModeButton>()->action(), OpenModeButton::Action::OpenCanvas);
-    tap("ButtonShop");
-    EXPECT_TRUE(shop->getComponent<eng::Canvas>()->enabled());
+    eng::GameObject* legends = engine->scene().createGameObject(objects::kLegendsCanvas);
+    legends->addComponent<eng::Canvas>()->setEnabled(false);
+    EXPECT_EQ(object("ButtonLegends")->getComponent<OpenModeButton>()->action(), OpenModeButton::Action::OpenCanvas);
+    tap("ButtonLegends");
+    EXPECT_TRUE(legends->getComponent<eng::Canvas>()->enabled());
 }
 
 TEST_F(MenuScene, SettingsChoicesSurviveARestartOfTheProgram) {
@@ -200,6 +202,11 @@ TEST_F(MenuScene, EscapeOpensTheMatchPauseMenuAndClosesItAgain) {
     tap("Pause_Canvas/PauseMenu/ButtonHome");
     seconds(0.1);
     EXPECT_EQ(eng::SceneManager::activeSceneName(), scenes::kStartMenu);
+    // Home from a match is a break for the arrival interstitial, which holds the time while it
+    // shows; once it ends the home menu runs, not frozen.
+    EXPECT_TRUE(eng::TestAdScreen::get().fullScreenVisible());
+    seconds(4.0);
+    EXPECT_FALSE(eng::TestAdScreen::get().fullScreenVisible());
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
 

@@ -33,8 +33,11 @@ public:
     virtual void updateVoice(VoiceId id, const VoiceState& state) = 0;
     /// The voice jumped to a new position (time set by game code).
     virtual void seekVoice(VoiceId id, double positionSeconds) = 0;
-    /// The voice ended, was stopped, or its source went away.
+    /// The voice was stopped, or its source went away.
     virtual void stopVoice(VoiceId id) = 0;
+    /// The voice reached the end of its clip. A mixer that starts voices at its next buffer is
+    /// still a little behind the model here, so it lets the rest play out instead of cutting it.
+    virtual void endVoice(VoiceId id) { stopVoice(id); }
     /// Called once per frame after the model advanced (a back end may flush here).
     virtual void endFrame() {}
 };

@@ -22,7 +22,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key : uint8_t { Escape, S, R, Space, Count };
+/// P plays the instant replay of the last point.
+enum class Key : uint8_t { Escape, S, R, Space, P, Count };
 
 class Input;
 

@@ -3,7 +3,8 @@
 /// Clips are converted once to the device format (and resampled once per pitch, in steps of
 /// 1%, since SDL_mixer has no rate control); gain maps to the channel volume, pause to
 /// Mix_Pause, loop to endless loops. A voice started part-way into a looping clip plays the
-/// rest once and then loops from the start.
+/// rest once and then loops from the start. A voice that ended on its own keeps its channel
+/// until the mixer has played it out.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     void updateVoice(VoiceId id, const VoiceState& state) override;
     void seekVoice(VoiceId id, double positionSeconds) override;
     void stopVoice(VoiceId id) override;
+    void endVoice(VoiceId id) override;
     void endFrame() override;
 
     /// Voices currently on a channel.
@@ -54,6 +56,11 @@ private:
     bool open_ = false;
     int deviceRate_ = 44100;
     std::unordered_map<VoiceId, Voice> voices_;
+    struct Draining {
+        int channel;
+        Mix_Chunk* chunk;
+    };
+    std::vector<Draining> draining_;  // ended voices whose last buffer is still to be mixed
     std::unordered_map<uint64_t, std::unique_ptr<Converted>> cache_;
 };
 

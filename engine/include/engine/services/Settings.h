@@ -53,6 +53,13 @@ public:
     static constexpr const char* kTestAdOutcome = "testAdOutcome";
     /// Local ad mediation: how a rewarded advertisement ends, "granted" or "declined"; empty: granted.
     static constexpr const char* kTestAdReward = "testAdReward";
+    /// Switches of the game's own additions (true/false, or "on"/"off"); each default in brackets.
+    /// Instant replay of the last point [on], match statistics [on], the printed spin mark and
+    /// spin-tinted trail [on], left-handed play [off].
+    static constexpr const char* kInstantReplay = "instantReplay";
+    static constexpr const char* kMatchStatistics = "matchStatistics";
+    static constexpr const char* kSpinView = "spinView";
+    static constexpr const char* kLeftHanded = "leftHanded";
     /// Tables.
     static constexpr const char* kRemoteConfig = "remoteConfig";
     static constexpr const char* kMediationConfig = "mediationConfig";
@@ -62,6 +69,9 @@ public:
     /// As getString; when empty, logs once per key "<feature> disabled: setting \"<key>\" is empty"
     /// and returns "".
     static std::string require(std::string_view key, std::string_view feature);
+    /// A switch: a JSON boolean or the text "on"/"off"/"true"/"false"; `fallback` when absent,
+    /// and (logged once per key) when it is anything else.
+    static bool getSwitch(std::string_view key, bool fallback);
     /// A table of texts (numbers and booleans are given as text); empty when absent.
     static std::map<std::string, std::string> getTable(std::string_view key);
     /// A table of tables (the mediation configuration).
