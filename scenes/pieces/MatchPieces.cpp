@@ -46,6 +46,7 @@
 #include "game/ui/startuptimer.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MatchExtras.h"
+#include "scenes/pieces/PracticeUi.h"
 #include "scenes/pieces/StrokePieces.h"
 #include "scenes/pieces/UiElements.h"
 
@@ -56,13 +57,7 @@ namespace {
 /// Layout units of the 1920x1080 reference.
 constexpr eng::Vec2 kReadyPromptAt{0, -160};
 
-eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
-                    const char* sprite = "Sprites/Button_Green") {
-    eng::Image* bg = image(parent, name, at, size, sprite);
-    auto* b = bg->gameObject().addComponent<eng::Button>();
-    text(bg->transform(), "Text", {}, size, 40, caption);
-    return b;
-}
+using ui::button;
 
 /// Result words: the manager shows them by enabling their image, so the words follow it.
 eng::Image* resultWords(eng::Transform& canvas, const char* name, const char* tag, const char* sprite, const char* words) {
