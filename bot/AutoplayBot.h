@@ -46,7 +46,8 @@ public:
 
     const BotStats& stats() const { return stats_; }
     /// Names of buttons the bot presses whenever they are shown and interactable, in order.
-    std::vector<std::string> buttonsToPress{"BttnRdy"};
+    /// The legend scenes' entry card has its start button.
+    std::vector<std::string> buttonsToPress{"BttnRdy", "BttnLegendStart"};
 
     static constexpr int kFinger = 0;
 

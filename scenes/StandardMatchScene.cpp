@@ -13,6 +13,7 @@
 #include "game/core/Names.h"
 #include "game/core/What_Scene_Is_This.h"
 #include "scenes/SceneRegistration.h"
+#include "scenes/StandardMatchScene.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MatchControlsPieces.h"
 #include "scenes/pieces/MatchPieces.h"
@@ -22,9 +23,9 @@
 #include "scenes/pieces/RallyPieces.h"
 #include "scenes/pieces/ServicePieces.h"
 
-namespace {
+namespace scenes {
 
-void buildStandardMatch(eng::Scene& scene) {
+void buildStadiumMatch(eng::Scene& scene, const assets::FigureLook& look, const std::string& lookName) {
     using namespace scenes::pieces;
     createCourt(scene);
     createMatchCamera(scene);
@@ -34,7 +35,7 @@ void buildStandardMatch(eng::Scene& scene) {
     eng::GameObject* board = createScoreBoard(scene);
     createAimPointsAndServeCubes(scene);
     createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
-    createOpponentFigure(scene, assets::defaultOpponentLook(), "Default");
+    createOpponentFigure(scene, look, lookName);
     createPlayerPaddle(scene);
     createServeLaunchers(scene);
     createMatchFlow(scene, *board);
@@ -46,6 +47,8 @@ void buildStandardMatch(eng::Scene& scene) {
     eng::ui::createEventSystem();
 }
 
-}  // namespace
+void buildStandardMatch(eng::Scene& scene) { buildStadiumMatch(scene, assets::defaultOpponentLook(), "Default"); }
 
-TT_SCENE(scenes::kStandardMatch, buildStandardMatch);
+}  // namespace scenes
+
+TT_SCENE(scenes::kStandardMatch, scenes::buildStandardMatch);

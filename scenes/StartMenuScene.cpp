@@ -20,6 +20,7 @@
 #include "game/ui/HideUnderOpeningPage.h"
 #include "scenes/SceneRegistration.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/LegendsMenuPieces.h"
 #include "scenes/pieces/MenuPieces.h"
 #include "scenes/pieces/PracticeMenuPieces.h"
 #include "scenes/pieces/ServicePieces.h"
@@ -100,6 +101,7 @@ void buildStartMenu(eng::Scene& scene) {
     // the back key's home state and its FirstTimeDetection. Call them here, e.g.
     //     createPracticeMenu(scene, menu);
     createMenuEconomy(scene, false, ShopView::Closed);
+    createLegendsMenu(scene, menu);
     buildLessonMenu(scene);
     buildQuestPanel(scene);
     MenuServices s = buildMenuServices(scene);

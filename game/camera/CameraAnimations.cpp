@@ -79,3 +79,8 @@ std::shared_ptr<const eng::AnimatorController> CameraAnimations::readyText() {
         buildPrompt("ReadyText", animparams::kReadyTextTrig, animparams::kUnreadyTextTrig);
     return kController;
 }
+
+std::shared_ptr<const eng::AnimatorController> CameraAnimations::cheerLabel() {
+    static const Controller kController = buildPrompt("CheerLabel", "Entry", "Exit");
+    return kController;
+}

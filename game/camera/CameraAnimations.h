@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<const eng::AnimatorController> readyImage();
     /// The ready prompt's text: as `readyImage` with "Ready Text Trig" / "Unready Text Trig".
     static std::shared_ptr<const eng::AnimatorController> readyText();
+    /// A cheering label of the legend matches: fades in on "Entry", out on "Exit".
+    static std::shared_ptr<const eng::AnimatorController> cheerLabel();
 
     /// State names of the zoom controller.
     static constexpr const char* kCameraIdle = "Camera Idle";

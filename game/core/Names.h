@@ -343,3 +343,27 @@ namespace layers {
 /// The user-interface layer the canvas toggler looks at.
 inline constexpr int kUI = 5;
 }  // namespace layers
+
+/// The legends ladder: the rung object of a legend scene and the pieces of its menu and entry.
+namespace tags {
+inline constexpr const char* kLegendsLevel = "LegendsLevel";
+}  // namespace tags
+namespace objects {
+/// The legend scene's entry canvas, its start button (the autoplay bot presses it) and the
+/// cut-scene camera.
+inline constexpr const char* kLegendEntryCanvas = "CanvasLegendEntry";
+inline constexpr const char* kLegendEntryStart = "BttnLegendStart";
+inline constexpr const char* kLegendCutSceneCamera = "CutSceneCamera";
+/// The fire image of long legend rallies.
+inline constexpr const char* kLegendsFire = "CanvasEffects Legends/Fire";
+/// The legends menu's start button, name text, arrows and next-legend button.
+inline constexpr const char* kLegendsStart = "BttnLegendsStart";
+inline constexpr const char* kLegendsName = "TextOpponentName";
+inline constexpr const char* kLegendsRight = "BttnLegendsRight";
+inline constexpr const char* kLegendsLeft = "BttnLegendsLeft";
+inline constexpr const char* kLegendsNext = "BttnLegendsNext";
+}  // namespace objects
+namespace scenes {
+/// Set-up scene showing the legends menu on its own.
+inline constexpr const char* kLegendsMenuCheck = "LegendsMenuCheck";
+}  // namespace scenes

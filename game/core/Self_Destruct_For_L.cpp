@@ -41,8 +41,14 @@ void Self_Destruct_For_L::onBecameInvisible() {
         return;
     }
     const auto* marker = _What_Scene_Is_This ? _What_Scene_Is_This->getComponent<What_Scene_Is_This>() : nullptr;
-    if (ballrules::isMatchScene(marker) && ballrules::ballHalf(gameObject()) < 0)
-        ballrules::awardPoint(ballrules::PointTo::Opponent, true, _Empty_Ball_Null_Manager.get());
+    if (ballrules::isMatchScene(marker)) {
+        const int half = ballrules::ballHalf(gameObject());
+        if (half < 0) ballrules::awardPoint(ballrules::PointTo::Opponent, true, _Empty_Ball_Null_Manager.get());
+        // Out of sight over the opponent's half (kicked up off his end, say) it would have come
+        // down there: the player's point, as on the floor. Without a point the match manager
+        // would wait for ever for the next serve.
+        if (half > 0) ballrules::awardPoint(ballrules::PointTo::Player, true, _Empty_Ball_Null_Manager.get());
+    }
     greenLight = false;
     clearBehindBandsOfCheckers();
     ballrules::endRally(gameObject(), _HitCounterScriptHolder.get());

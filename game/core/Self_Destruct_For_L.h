@@ -2,9 +2,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
-/// On the ball: leaving the view of every camera ends the rally (over the player's half in a
-/// match or legend scene, the opponent's point), unless the player touched the screen just
-/// before near the ball: then it is returned once more, the last-chance return.
+/// On the ball: leaving the view of every camera ends the rally (in a match or legend scene
+/// the point goes against the side over whose half it went), unless the player touched the
+/// screen just before near the ball: then it is returned once more, the last-chance return.
 class Self_Destruct_For_L : public eng::Behaviour {
 public:
     /// Set on a new ball; cleared once the rally has ended, so the ball is processed once.

@@ -52,8 +52,10 @@ void Play_Out_Manager::awake() {
             _Service_Talk = talk->getComponent<eng::Text>();
     _BatMeholder = eng::GameObject::findWithTag(tags::kPlayerBatHolder);
     _Cameraholder = eng::GameObject::findWithTag(tags::kCameraHolder);
-    _MainCam = eng::GameObject::findWithTag(tags::kMainCamera);
-    if (_MainCam) _MainCamAnim = _MainCam->getComponent<eng::Animator>();
+    // A legend scene's main camera waits inactive behind its entry card, so the set-up's
+    // references are kept.
+    if (!_MainCam) _MainCam = eng::GameObject::findWithTag(tags::kMainCamera);
+    if (_MainCam && !_MainCamAnim) _MainCamAnim = _MainCam->getComponent<eng::Animator>();
     readyButton();
     chooseTexts();
 }

@@ -48,14 +48,25 @@ void BatFollowsBall::awake() {
 
 LegendFlags BatFollowsBall::legend() const { return {Oken, Grolt, Vorn, Lustro, Brisko}; }
 
+namespace {
+const PoseRule* legendPose(const LegendFlags& legend) {
+    return legend.Oken     ? &kOkenPose
+           : legend.Grolt  ? &kGroltPose
+           : legend.Vorn   ? &kVornPose
+           : legend.Lustro ? &kLustroPose
+           : legend.Brisko ? &kBriskoPose
+                           : nullptr;
+}
+}  // namespace
+
+float BatFollowsBall::poseSwitchX(const LegendFlags& legend) {
+    const PoseRule* rule = legendPose(legend);
+    return rule ? rule->threshold : kStandardPose.threshold;
+}
+
 std::optional<Vec3> BatFollowsBall::poseFor(const LegendFlags& legend, float x) {
     if (!std::isfinite(x)) return std::nullopt;
-    const PoseRule* rule = legend.Oken     ? &kOkenPose
-                           : legend.Grolt  ? &kGroltPose
-                           : legend.Vorn   ? &kVornPose
-                           : legend.Lustro ? &kLustroPose
-                           : legend.Brisko ? &kBriskoPose
-                                           : nullptr;
+    const PoseRule* rule = legendPose(legend);
     if (rule) return x > rule->threshold ? rule->forehand : rule->backhand;
     if (x > kStandardPose.threshold) return kStandardPose.forehand;
     if (x < kStandardPose.threshold) return kStandardPose.backhand;

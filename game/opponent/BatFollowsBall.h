@@ -59,6 +59,8 @@ public:
     /// Euler angles (degrees) of the pose at paddle x for these legend flags; empty when the
     /// pose is left as it was (the standard opponent at x = 0).
     static std::optional<eng::Vec3> poseFor(const LegendFlags& legend, float x);
+    /// The paddle x at which the pose turns from one side to the other for these flags.
+    static float poseSwitchX(const LegendFlags& legend);
 
     /// Baseline depth of the paddle, metres.
     static constexpr float kBaselineZ = 2.29f;

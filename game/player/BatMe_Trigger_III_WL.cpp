@@ -1,6 +1,7 @@
 #include "game/player/BatMe_Trigger_III_WL.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "game/core/PingPong_Behaviour_TSM.h"
 #include "game/core/Self_Destruct.h"
 #include "game/core/Self_Destruct_For_L.h"
@@ -46,5 +47,10 @@ eng::Routine BatMe_Trigger_III_WL::turnOnAIScoringGreenLightAgain(eng::Ref<eng::
     eng::Collider* c = ballCollider.get();
     if (!c) co_return;
     if (auto* sd = c->getComponent<Self_Destruct>()) sd->greenLight = true;
-    if (auto* sd = c->getComponent<Self_Destruct_For_L>()) sd->greenLight = true;
+    if (auto* sd = c->getComponent<Self_Destruct_For_L>()) {
+        sd->greenLight = true;
+        // Gone out of sight meanwhile, it would never tell again: its rally ends now.
+        const auto* look = c->gameObject().getComponentInChildren<eng::Renderer>();
+        if (look && !look->isVisible()) sd->onBecameInvisible();
+    }
 }

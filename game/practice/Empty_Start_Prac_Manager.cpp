@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
+#include "game/match/LegendsLadder.h"
 #include "game/practice/LessonNames.h"
 #include "game/practice/Scene2.h"
 #include "game/practice/ShowMesh.h"
@@ -36,7 +37,11 @@ Empty_Start_Prac_Manager::Empty_Start_Prac_Manager() {
     TT_OP(Empty_Start_Prac_Manager, Play321Sounds);
 }
 
-bool Empty_Start_Prac_Manager::inStandardMatch() { return eng::SceneManager::activeSceneName() == scenes::kStandardMatch; }
+// The legend matches are stadium matches too (their set-up turns the banner off): no lesson here.
+bool Empty_Start_Prac_Manager::inStandardMatch() {
+    const std::string& scene = eng::SceneManager::activeSceneName();
+    return scene == scenes::kStandardMatch || legends::rungOfScene(scene);
+}
 
 void Empty_Start_Prac_Manager::awake() {
     if (inStandardMatch()) return;

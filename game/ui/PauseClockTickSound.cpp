@@ -3,9 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/Names.h"
+#include "game/match/LegendsLadder.h"
 
 namespace {
-bool inStandardMatch() { return eng::SceneManager::activeSceneName() == scenes::kStandardMatch; }
+// The standard match and the legend matches, which have no practice clock.
+bool inStandardMatch() {
+    const std::string& scene = eng::SceneManager::activeSceneName();
+    return scene == scenes::kStandardMatch || legends::rungOfScene(scene);
+}
 
 eng::AudioSource* clockSource() {
     eng::GameObject* go = eng::GameObject::find(objects::kClockTickText);
@@ -26,7 +31,7 @@ void PauseClockTickSound::pauseClockTickSound() {
 
 UnpauseClockTickSound::UnpauseClockTickSound() { TT_OP(UnpauseClockTickSound, unpauseClockTickSound); }
 
-// The standard match has no practice clock, and nothing of it was paused.
+// The matches have no practice clock, and nothing of it was paused.
 void UnpauseClockTickSound::awake() {
     if (!inStandardMatch()) tickSource = clockSource();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
+#include "game/match/LegendsLadder.h"
 
 namespace sceneflow {
 
@@ -48,11 +49,8 @@ const char* lessonScene(int lesson) {
 }
 
 const char* legendScene(int opponent) {
-    static constexpr std::array<const char*, 12> kLegends = {
-        scenes::kLegendDefaultEasy, scenes::kLegendOkenEasy, scenes::kLegendGroltEasy, scenes::kLegendVornEasy,
-        scenes::kLegendLustroEasy,  scenes::kLegendBriskoEasy, scenes::kLegendDefault, scenes::kLegendOken,
-        scenes::kLegendGrolt,       scenes::kLegendVorn,       scenes::kLegendLustro,  scenes::kLegendBrisko};
-    return opponent >= 1 && opponent <= 12 ? kLegends[static_cast<size_t>(opponent - 1)] : nullptr;
+    const legends::Rung* r = legends::rung(opponent);
+    return r ? r->scene : nullptr;
 }
 
 }  // namespace sceneflow

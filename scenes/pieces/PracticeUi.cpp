@@ -13,11 +13,7 @@ eng::Image* fill(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Ve
 
 eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
                     const char* sprite, int fontSize) {
-    eng::Image* bg = image(parent, name, at, size, sprite);
-    auto* b = bg->gameObject().addComponent<eng::Button>();
-    eng::Text* label = text(bg->transform(), "Text", {}, size, fontSize, caption);
-    label->raycastTarget = false;
-    return b;
+    return captionButton(parent, name, at, size, caption, sprite, fontSize);
 }
 
 eng::Canvas* canvas(const char* name, int sortingOrder, bool enabled) {

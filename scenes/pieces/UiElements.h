@@ -1,10 +1,11 @@
 #pragma once
-/// The two interface elements every screen piece is made of: an image with a sprite (or a plain
-/// fill when `sprite` is nullptr) and a centred text, placed in layout units of the 1920x1080
-/// reference. Every other builder of the scene pieces goes through these two.
+/// The interface elements every screen piece is made of: an image with a sprite (or a plain
+/// fill when `sprite` is nullptr), a centred text and a button of the two, placed in layout units
+/// of the 1920x1080 reference. The other builders of the scene pieces go through these.
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -31,6 +32,15 @@ inline eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, e
     t->color = color;
     t->setText(std::move(s));
     return t;
+}
+
+/// A sprite button with its caption as the child "Text" (the caption lets the touches through).
+inline eng::Button* captionButton(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
+                           const char* sprite, int fontSize = 44) {
+    eng::Image* bg = image(parent, name, at, size, sprite);
+    auto* b = bg->gameObject().addComponent<eng::Button>();
+    text(bg->transform(), "Text", {}, size, fontSize, caption)->raycastTarget = false;
+    return b;
 }
 
 }  // namespace scenes::pieces

@@ -115,6 +115,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
           "0.3 tap \"CanvasConsent/Panel/ButtonNotNow\"\n"  // a first launch asks first
           "0.5 tap TapAnywhere\n"
           "2.5 tap ButtonLegends\n"
+          "2.8 tap BttnLegendsClose\n"
           "3.0 tap \"Canvas/FPSText\"\n"  // lands on the sponsor banner under it
           "3.2 tap \"CanvasPre1xbetEntry/Panel/ButtonCancel\"\n"
           "3.5 tap NoSuchButton\n"
@@ -149,14 +150,14 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
         }
 
     ASSERT_EQ(r["inputWarnings"].size(), 2u) << r["inputWarnings"].dump();
-    EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("line 4"), std::string::npos);
+    EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("line 5"), std::string::npos);
     EXPECT_NE(r["inputWarnings"][0].get<std::string>().find("its canvas is hidden"), std::string::npos);
     EXPECT_NE(r["inputWarnings"][1].get<std::string>().find("no active object \"NoSuchButton\""), std::string::npos);
 
     const std::string log = read(o.logPath);
-    const size_t shop = log.find(" info Legends: not available yet");
-    ASSERT_NE(shop, std::string::npos) << log;
-    EXPECT_EQ(log.substr(log.rfind('\n', shop) + 1, 3), "2.5") << "the line carries the time of the tap";
+    const size_t hidden = log.find(" warning input script t=3.00 line 5");
+    ASSERT_NE(hidden, std::string::npos) << log;
+    EXPECT_EQ(log.substr(log.rfind('\n', hidden) + 1, 5), "3.000") << "the line carries the time of the tap";
     EXPECT_NE(log.find("info scene \"StartMenu_B2\" loaded"), std::string::npos);
 }
 

@@ -151,7 +151,7 @@ TEST_F(BallLifetime, ABallStillOverTheTableEndsTheRallyAfterTwoSeconds) {
 }
 
 /// What a ball leaving the view leads to.
-enum class Outcome { Nothing, OpponentPoint, LastChanceReturn };
+enum class Outcome { Nothing, OpponentPoint, PlayerPoint, LastChanceReturn };
 
 struct LostCase {
     const char* label;
@@ -184,7 +184,9 @@ TEST_F(LostBall, LeavingTheViewEndsTheRallyOrGivesTheLastChanceReturn) {
         {"match, touched 0.3 s ago, near the paddle", &kCareer, -1.5f, 0.3f, 0.2f, Outcome::LastChanceReturn},
         {"legend, touched 0.6 s ago, near the paddle", &kLegend, -1.5f, 0.6f, 0.2f, Outcome::OpponentPoint},
         {"legend, never touched", &kLegendEasy, -1.5f, std::nullopt, 0.0f, Outcome::OpponentPoint},
-        {"match, over the opponent's half", &kCareer, 1.5f, 0.1f, 0.0f, Outcome::Nothing},
+        {"match, over the opponent's half", &kCareer, 1.5f, 0.1f, 0.0f, Outcome::PlayerPoint},
+        {"legend, over the opponent's half", &kLegend, 1.5f, std::nullopt, 0.0f, Outcome::PlayerPoint},
+        {"practice, over the opponent's half", &kPractice, 1.5f, std::nullopt, 0.0f, Outcome::Nothing},
         {"practice, not touched", &kPractice, -1.5f, std::nullopt, 0.0f, Outcome::Nothing},
         {"warm-up, not touched", &kZen, -1.5f, 2.0f, 0.0f, Outcome::Nothing},
     };
@@ -197,8 +199,9 @@ TEST_F(LostBall, LeavingTheViewEndsTheRallyOrGivesTheLastChanceReturn) {
         lost->onBecameInvisible();
         const bool returned = c.outcome == Outcome::LastChanceReturn;
         EXPECT_EQ(points(aiScore, messages::kAddToAIScore), c.outcome == Outcome::OpponentPoint ? 1 : 0);
-        EXPECT_EQ(points(myScore, messages::kAddToMyScore), 0);
+        EXPECT_EQ(points(myScore, messages::kAddToMyScore), c.outcome == Outcome::PlayerPoint ? 1 : 0);
         EXPECT_EQ(aiPanel->count(messages::kScoringColourChange), c.outcome == Outcome::OpponentPoint ? 1 : 0);
+        EXPECT_EQ(myPanel->count(messages::kScoringColourChange), c.outcome == Outcome::PlayerPoint ? 1 : 0);
         EXPECT_EQ(ball->isDestroyed(), !returned);
         EXPECT_EQ(lost->greenLight, returned);
         EXPECT_EQ(lost->_fourthcollision, returned);

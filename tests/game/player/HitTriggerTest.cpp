@@ -2,6 +2,7 @@
 // net-band layer gate and the refractory period.
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/PingPong_Behaviour_TSM.h"
 #include "game/core/Self_Destruct.h"
 #include "game/core/Self_Destruct_For_L.h"
@@ -119,16 +120,17 @@ TEST_F(HitTriggers, RallyTriggerReturnsTheBallOnceAndReadiesThePlane) {
     EXPECT_TRUE(paddle->getComponent<eng::BoxCollider>()->enabled());
 }
 
-TEST_F(HitTriggers, MissDrawSwitchesThePlaneOffAndTheBallScoresAgainAfterThreeSeconds) {
-    // Find a seed whose first draw of one in five is the miss value.
-    uint64_t seed = 0;
+uint64_t seedWithAMissFirst() {
     for (uint64_t s = 1; s < 1000; ++s) {
         eng::Random::initState(s);
-        if (eng::Random::range(0, BatMe_Trigger_III_WL::kMissDraws) == BatMe_Trigger_III_WL::kMissValue) {
-            seed = s;
-            break;
-        }
+        if (eng::Random::range(0, BatMe_Trigger_III_WL::kMissDraws) == BatMe_Trigger_III_WL::kMissValue) return s;
     }
+    return 0;
+}
+
+TEST_F(HitTriggers, MissDrawSwitchesThePlaneOffAndTheBallScoresAgainAfterThreeSeconds) {
+    // Find a seed whose first draw of one in five is the miss value.
+    const uint64_t seed = seedWithAMissFirst();
     ASSERT_NE(seed, 0u);
     auto* trigger = rig<BatMe_Trigger_III_WL>();
     auto* floorRule = ball->addComponent<Self_Destruct>();
@@ -149,6 +151,22 @@ TEST_F(HitTriggers, MissDrawSwitchesThePlaneOffAndTheBallScoresAgainAfterThreeSe
     engine->runFrames(125);  // past 3 s
     EXPECT_TRUE(floorRule->greenLight);
     EXPECT_TRUE(viewRule->greenLight);
+}
+
+TEST_F(HitTriggers, AMissedBallOutOfSightWhenItMayScoreAgainEndsItsRally) {
+    const uint64_t seed = seedWithAMissFirst();
+    ASSERT_NE(seed, 0u);
+    rig<BatMe_Trigger_III_WL>();
+    ball->addComponent<eng::MeshRenderer>()->setMesh(resources::kBallMesh);  // no camera sees it
+    auto* viewRule = ball->addComponent<Self_Destruct_For_L>();
+    eng::Random::initState(seed);
+    runUntilReturnedOr(60);
+    ASSERT_TRUE(returned());
+    ASSERT_FALSE(viewRule->greenLight);
+    body->setVelocity({});
+    body->setUseGravity(false);
+    engine->runFrames(200);  // past 3 s
+    EXPECT_EQ(engine->scene().findWithTag(tags::kPingPongBall), nullptr) << "the rally ends instead of waiting for ever";
 }
 
 TEST_F(HitTriggers, RallyTriggerFiresOnlyWhileTheNetBandLayersIgnoreEachOther) {

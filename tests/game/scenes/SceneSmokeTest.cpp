@@ -18,6 +18,7 @@
 #include "game/camera/PanCamLeftNRight.h"
 #include "game/camera/PanCamLeftNRight_II.h"
 #include "game/core/Names.h"
+#include "game/match/LegendsLadder.h"
 #include "game/match/Play_Out_Manager.h"
 #include "game/match/Scoring_Colour_Change.h"
 #include "game/practice/OpponentServeLauncher.h"
@@ -38,11 +39,15 @@ namespace {
 // the lessons; and the country detection, which the service pieces add unless the scene has one.
 // Rallies outside a match (the lessons, the warm-up, the shop's try-out) find no match manager,
 // ready button or tips button: the ball and the bot ask for them to know whether a match runs.
+// The bot looks for the legend scenes' entry button everywhere.
 const std::set<std::string> kProbedAbsences = {
     "tag:PingPongBall",     "tag:PingPongBall_P",      "tag:PingPongBall_Dub", "tag:PingPong_Bypass",
     "tag:PingPongBall_Passthrough", "tag:Practice_Manager", "tag:PPBall_ThrowIn", "tag:CountryDetection",
-    "tag:PlayOutManager", "name:BttnRdy", "tag:ButtonTips",
+    "tag:PlayOutManager", "name:BttnRdy", "tag:ButtonTips", "name:BttnLegendStart",
 };
+// In a legend scene the main camera waits inactive behind the entry card and the cut-scene,
+// and the paddle's visibility rule looks for it.
+const std::set<std::string> kProbedInLegendScenes = {"tag:MainCamera"};
 
 /// One unset reference: behaviour, object, field.
 struct Unset {
@@ -147,7 +152,8 @@ TEST_P(SceneSmoke, RunsWithNoWarningNoFailedLookupAndNoUnsetReference) {
         ADD_FAILURE() << (line.level == eng::LogLevel::Error ? "error: " : "warning: ") << line.text;
     }
     for (const std::string& miss : engine->scene().missedLookups())
-        if (!kProbedAbsences.count(miss)) ADD_FAILURE() << "lookup found nothing: " << miss;
+        if (!kProbedAbsences.count(miss) && !(legends::rungOfScene(GetParam()) && kProbedInLegendScenes.count(miss)))
+            ADD_FAILURE() << "lookup found nothing: " << miss;
     EXPECT_GT(engine->scene().objectCount(), 0u);
     engine->scene().recordMissedLookups(false);
     engine.reset();

@@ -125,8 +125,11 @@ TEST_F(MenuScene, PlayFadesAtOnceLoadsTheMatchAfterItsDelayAndTakesNoSecondTap) 
     EXPECT_EQ(engine->sceneLoads().back().name, scenes::kStandardMatch);
 }
 
-TEST_F(MenuScene, ModesNotBuiltYetSaySoAndOpenTheirCanvasOnceItIsThere) {
+TEST_F(MenuScene, AModeWithoutItsCanvasSaysSoAndOpensItOnceItIsThere) {
     openHomeMenu();
+    // Every mode is built today; take one away to see the button's fallback.
+    engine->scene().destroy(object(objects::kLegendsCanvas));
+    seconds(0.1);
     eng::Log::clear();
     tap("ButtonLegends");
     EXPECT_TRUE(eng::Log::contains("Legends: not available yet"));

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/services/TestAdScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
@@ -73,6 +74,8 @@ protected:
     void openHomeMenu() {
         load(scenes::kStartMenu);
         seconds(0.5);
+        // Home from a match is the arrival interstitial's break; a player waits it out.
+        for (int i = 0; i < 60 && eng::TestAdScreen::get().fullScreenVisible(); ++i) seconds(0.1);
         // A first launch may ask for consent over the opening page; a player answers it first.
         if (eng::GameObject* consent = engine->scene().find("CanvasConsent"))
             if (auto* c = consent->getComponent<eng::Canvas>(); c && c->enabled()) tap("CanvasConsent/Panel/ButtonNotNow");
