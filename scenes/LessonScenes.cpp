@@ -54,6 +54,7 @@
 #include "scenes/pieces/PracticePieces.h"
 #include "scenes/pieces/PracticeUi.h"
 #include "scenes/pieces/RallyPieces.h"
+#include "scenes/pieces/StrokePieces.h"
 #include "scenes/templates/BallTemplate.h"
 
 namespace {
@@ -479,7 +480,7 @@ void buildLesson(eng::Scene& scene, int number) {
 
     createLessonFrame();
     eng::GameObject* hud = createHud(scene);
-    createStrokeDetector(scene, *hud);
+    createStrokeDetector(scene, hud->transform(), eng::Color::rgb8(255, 220, 90));
     Empty_Start_Prac_Manager* manager = createLessonStart(scene, lesson, *launcher);
     eng::Canvas* tutorial = sui::canvas("TutorialCanvas", 35);
     if (lesson.scene == std::string_view(scenes::kP1)) createForehandTutorial(*manager, tutorial->gameObject().transform());

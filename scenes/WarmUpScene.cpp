@@ -36,6 +36,7 @@
 #include "scenes/pieces/PracticePieces.h"
 #include "scenes/pieces/PracticeUi.h"
 #include "scenes/pieces/RallyPieces.h"
+#include "scenes/pieces/StrokePieces.h"
 #include "scenes/templates/BallTemplate.h"
 
 namespace {
@@ -142,7 +143,7 @@ void buildWarmUp(eng::Scene& scene) {
     createPracticeCamera(scene, true);
     eng::Canvas* hud = sui::canvas("WarmUpCanvas", 20);
     createMeters(scene, hud->gameObject().transform());
-    createStrokeDetector(scene, hud->gameObject());
+    createStrokeDetector(scene, hud->gameObject().transform(), eng::Color::rgb8(255, 220, 90));
     createInstructions(hud->gameObject().transform());
     createBalanceBar(scene);  // the thermometer's awards count up on it
     eng::ui::createEventSystem();

@@ -32,7 +32,6 @@
 #include "game/player/CtrlsBttnColourChange.h"
 #include "game/player/InputControls4StadiumV.h"
 #include "game/player/LoadOutSpeedSettings.h"
-#include "game/player/PlayerBehaviourDetector.h"
 #include "game/player/ReadControlsSettings.h"
 #include "game/player/btnManual.h"
 #include "game/player/freeze.h"
@@ -47,6 +46,8 @@
 #include "game/ui/startuptimer.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/MatchExtras.h"
+#include "scenes/pieces/PracticeUi.h"
+#include "scenes/pieces/StrokePieces.h"
 #include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
@@ -56,13 +57,7 @@ namespace {
 /// Layout units of the 1920x1080 reference.
 constexpr eng::Vec2 kReadyPromptAt{0, -160};
 
-eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
-                    const char* sprite = "Sprites/Button_Green") {
-    eng::Image* bg = image(parent, name, at, size, sprite);
-    auto* b = bg->gameObject().addComponent<eng::Button>();
-    text(bg->transform(), "Text", {}, size, 40, caption);
-    return b;
-}
+using ui::button;
 
 /// Result words: the manager shows them by enabling their image, so the words follow it.
 eng::Image* resultWords(eng::Transform& canvas, const char* name, const char* tag, const char* sprite, const char* words) {
@@ -255,21 +250,7 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     speed->addComponent<freeze>();
     speed->addComponent<LoadOutSpeedSettings>();
 
-    // The stroke detector with its floating labels.
-    eng::GameObject* detectorObject = createTagged(scene, "PlayerBehaviourDetector", tags::kPlayerBehaviourDetector, {});
-    auto* detector = detectorObject->addComponent<PlayerBehaviourDetector>();
-    detector->BatMe = holder;
-    detector->EmptyFront = scene.findWithTag(tags::kEmptyFront);
-    detector->EmptyBack = scene.findWithTag(tags::kEmptyBack);
-    detector->EmptySpecUpperPos = &text(ui, "SpecUpper", {0, 200}, {10, 10}, 10, "")->gameObject();
-    detector->EmptySpecBottomPos = &text(ui, "SpecBottom", {0, 80}, {10, 10}, 10, "")->gameObject();
-    detector->TopSpin_label = &text(ui, "TopSpinLabel", {0, 80}, {600, 90}, 54, "Topspin!")->gameObject();
-    detector->Step_Around_FH_label = &text(ui, "StepAroundLabel", {0, 80}, {700, 90}, 54, "Step-around forehand!")->gameObject();
-    detector->DropShot_label = &text(ui, "DropShotLabel", {0, 80}, {600, 90}, 54, "Drop shot!")->gameObject();
-    // The labels float up only after their stroke; a topspin label left on would keep the
-    // topspin flag lit for the whole match.
-    for (eng::GameObject* label : {detector->TopSpin_label.get(), detector->Step_Around_FH_label.get(), detector->DropShot_label.get()})
-        label->setActive(false);
+    createStrokeDetector(scene, ui);
 
     createMatchExtras(scene, scoreCanvas);
 }

@@ -12,7 +12,6 @@
 #include "game/player/BatMe_Sound_P.h"
 #include "game/player/BatMe_Trigger_III_P.h"
 #include "game/player/BatMe_Trigger_III_WL.h"
-#include "game/player/PlayerBehaviourDetector.h"
 #include "game/practice/MannuallyTurnOffInstructions.h"
 #include "game/practice/colourChangeTiips.h"
 #include "game/rally/SecondaryCollisionDetection_P.h"
@@ -50,26 +49,6 @@ void makePracticePaddle(eng::Scene& scene, eng::GameObject& holder) {
     sound->PongSound = bat->getComponent<eng::AudioSource>();
     sound->_BatMeLocation = holder.getComponent<BatMeLocation>();
     if (eng::GameObject* modes = scene.find("CourtModes")) modes->setActive(false);
-}
-
-void createStrokeDetector(eng::Scene& scene, eng::GameObject& canvas) {
-    eng::Transform& parent = canvas.transform();
-    eng::GameObject* detectorObject = scene.createGameObject("PlayerBehaviourDetector");
-    detectorObject->setTag(tags::kPlayerBehaviourDetector);
-    auto* detector = detectorObject->addComponent<PlayerBehaviourDetector>();
-    detector->BatMe = scene.findWithTag(tags::kPlayerBatHolder);
-    detector->EmptyFront = scene.findWithTag(tags::kEmptyFront);
-    detector->EmptyBack = scene.findWithTag(tags::kEmptyBack);
-    detector->EmptySpecUpperPos = &ui::text(parent, "SpecUpper", {0, 200}, {10, 10}, 10, "")->gameObject();
-    detector->EmptySpecBottomPos = &ui::text(parent, "SpecBottom", {0, 80}, {10, 10}, 10, "")->gameObject();
-    const eng::Color gold = eng::Color::rgb8(255, 220, 90);
-    detector->TopSpin_label = &ui::text(parent, "TopSpinLabel", {0, 80}, {600, 90}, 54, "Topspin!", gold)->gameObject();
-    detector->Step_Around_FH_label =
-        &ui::text(parent, "StepAroundLabel", {0, 80}, {700, 90}, 54, "Step-around forehand!", gold)->gameObject();
-    detector->DropShot_label = &ui::text(parent, "DropShotLabel", {0, 80}, {600, 90}, 54, "Drop shot!", gold)->gameObject();
-    // The labels float up only after their stroke; one left on keeps its flag lit.
-    for (eng::GameObject* label : {detector->TopSpin_label.get(), detector->Step_Around_FH_label.get(), detector->DropShot_label.get()})
-        label->setActive(false);
 }
 
 void createPracticeCamera(eng::Scene& scene, bool autoCamEnabled) {

@@ -13,8 +13,6 @@ namespace scenes::pieces {
 /// and the five blocks, `SecondaryCollisionDetection_P`, `BatMe_Sound_P`) take over, and the
 /// court-mode switches, which would re-arm the rally members, are removed from play.
 void makePracticePaddle(eng::Scene& scene, eng::GameObject& holder);
-/// The stroke detector (tag "PlayerBehaviourDetector") with its floating labels on `canvas`.
-void createStrokeDetector(eng::Scene& scene, eng::GameObject& canvas);
 /// The match camera's follower on "CameraHolder" (`enabled` as given; a lesson enables it at
 /// time-up) and the audio listener on the main camera.
 void createPracticeCamera(eng::Scene& scene, bool autoCamEnabled);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/math/Math.h"
+#include "scenes/pieces/UiElements.h"
 
 namespace eng {
 class AudioSource;
@@ -16,12 +17,11 @@ class Text;
 
 namespace scenes::pieces::ui {
 
-eng::Image* image(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
-                  eng::Color color = eng::Color::white());
+// The shared image and text (UiElements.h), so `ui::image` and `ui::text` read as before.
+using pieces::image;
+using pieces::text;
 /// A plain colour fill (no sprite frame).
 eng::Image* fill(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, eng::Color color);
-eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s,
-                eng::Color color = eng::Color::white());
 /// A button image with its caption as the child "Text".
 eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, const std::string& caption,
                     const char* sprite = "Sprites/Button_Green", int fontSize = 40);

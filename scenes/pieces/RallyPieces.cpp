@@ -60,6 +60,7 @@
 #include "game/rally/Thrid_Collision_Checker_WL.h"
 #include "scenes/AssetResources.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/UiElements.h"
 #include "scenes/templates/BallTemplate.h"
 
 namespace scenes::pieces {
@@ -83,20 +84,11 @@ eng::AudioSource* soundSource(eng::GameObject& go, const char* clipPath) {
 
 eng::Text* label(eng::GameObject& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize,
                  const std::string& text) {
-    eng::GameObject* go = eng::ui::createElement(name, parent.transform(), at, size);
-    auto* t = go->addComponent<eng::Text>();
-    t->fontSize = fontSize;
-    t->alignment = eng::TextAnchor::MiddleCenter;
-    t->setText(text);
-    return t;
+    return pieces::text(parent.transform(), name, at, size, fontSize, text);
 }
 
 eng::Image* panel(eng::GameObject& parent, const char* name, eng::Vec2 at, eng::Vec2 size, eng::Color color) {
-    eng::GameObject* go = eng::ui::createElement(name, parent.transform(), at, size);
-    auto* image = go->addComponent<eng::Image>();
-    image->sprite = eng::Resources::load<eng::Sprite>("Sprites/Panel");
-    image->color = color;
-    return image;
+    return image(parent.transform(), name, at, size, "Sprites/Panel", color);
 }
 
 }  // namespace

@@ -9,11 +9,7 @@ namespace scenes::pieces::uib {
 
 eng::Image* image(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, const char* sprite,
                   eng::Color color) {
-    if (sprite) return pieces::image(parent, name.c_str(), at, size, sprite, color);
-    eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
-    auto* img = go->addComponent<eng::Image>();
-    img->color = color;
-    return img;
+    return pieces::image(parent, name.c_str(), at, size, sprite, color);
 }
 
 eng::Text* text(eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s,

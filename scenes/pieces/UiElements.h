@@ -1,6 +1,7 @@
 #pragma once
-/// The interface elements every screen piece is made of: an image with a sprite, a centred text
-/// and a button of the two, placed in layout units of the 1920x1080 reference.
+/// The interface elements every screen piece is made of: an image with a sprite (or a plain
+/// fill when `sprite` is nullptr), a centred text and a button of the two, placed in layout units
+/// of the 1920x1080 reference. The other builders of the scene pieces go through these.
 #include <string>
 
 #include "engine/core/Resources.h"
@@ -17,16 +18,18 @@ inline eng::Image* image(eng::Transform& parent, const char* name, eng::Vec2 at,
                          eng::Color color = eng::Color::white()) {
     eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
     auto* img = go->addComponent<eng::Image>();
-    img->sprite = eng::Resources::load<eng::Sprite>(sprite);
+    img->sprite = sprite ? eng::Resources::load<eng::Sprite>(sprite) : nullptr;
     img->color = color;
     return img;
 }
 
-inline eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s) {
+inline eng::Text* text(eng::Transform& parent, const char* name, eng::Vec2 at, eng::Vec2 size, int fontSize, std::string s,
+                       eng::Color color = eng::Color::white()) {
     eng::GameObject* go = eng::ui::createElement(name, parent, at, size);
     auto* t = go->addComponent<eng::Text>();
     t->fontSize = fontSize;
     t->alignment = eng::TextAnchor::MiddleCenter;
+    t->color = color;
     t->setText(std::move(s));
     return t;
 }

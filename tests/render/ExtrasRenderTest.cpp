@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Pixels.h"
-#include "XvfbSuite.h"
+#include "BotWindowSuite.h"
 #include "assets/Image.h"
 #include "bot/AutoplayBot.h"
 #include "engine/core/Engine.h"
@@ -42,62 +42,22 @@ using tt_test::Rgb;
 
 constexpr int kWidth = 960, kHeight = 540;
 
-class ExtrasRender : public tt_test::XvfbSuite<kWidth, kHeight> {
+class ExtrasRender : public tt_test::BotWindowSuite<kWidth, kHeight> {
 protected:
     void SetUp() override {
         XvfbSuite::SetUp();
         if (!displayReady()) return;
-        dataDir_ = (std::filesystem::temp_directory_path() / "tt-extras-render").string();
-        std::filesystem::remove_all(dataDir_);
-        EngineConfig cfg;
-        cfg.fixedFrameDelta = 1.0 / 60.0;
-        cfg.seed = 7;
-        cfg.dataDir = dataDir_;
-        cfg.screenWidth = kWidth;
-        cfg.screenHeight = kHeight;
-        cfg.headless = false;
-        engine_ = std::make_unique<Engine>(cfg);
-        scenes::registerAssetResources();
-        DesktopRunConfig run;
-        run.window.width = kWidth;
-        run.window.height = kHeight;
-        run.window.resizable = false;
-        run.maxFps = 0;
-        run.audio = false;
-        ASSERT_TRUE(desktop_.start(*engine_, run)) << "no OpenGL 3.3 window under Xvfb";
-        bot_ = std::make_unique<bot::AutoplayBot>(1.0f, 7);
-        engine_->input().addSource(bot_.get());
+        openWindow("tt-extras-render", 7);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(engine_->loadSceneNow(scenes::kStandardMatch));
     }
-    void TearDown() override {
-        if (engine_ && bot_ && botOn_) engine_->input().removeSource(bot_.get());
-        desktop_.stop();
-        engine_.reset();
-        std::filesystem::remove_all(dataDir_);
-    }
     void frame() { desktop_.frameUnpaced(false); }
-    void botOff() {
-        if (botOn_) engine_->input().removeSource(bot_.get());
-        botOn_ = false;
-    }
     static int points() {
         int n = 0;
         if (auto* go = GameObject::findWithTag(tags::kMyScoreText)) n += go->getComponent<Scoring>()->myscore;
         if (auto* go = GameObject::findWithTag(tags::kAIScoreText)) n += go->getComponent<ScoringAI>()->_AIscore;
         return n;
     }
-    assets::Image picture(const char* name) {
-        assets::Image img;
-        EXPECT_TRUE(desktop_.renderer().readPixels(img));
-        if (const char* dir = std::getenv("TT_RENDER_SHOTS")) PngWriter::write(std::string(dir) + "/" + name, img);
-        return img;
-    }
-
-    std::string dataDir_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<bot::AutoplayBot> bot_;
-    bool botOn_ = true;
-    DesktopRuntime desktop_;
 };
 
 TEST_F(ExtrasRender, AReplayFrameShowsTheStandInBallFromTheSideCameraWithItsLabel) {

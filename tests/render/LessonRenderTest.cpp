@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Pixels.h"
-#include "XvfbSuite.h"
+#include "BotWindowSuite.h"
 #include "assets/Image.h"
 #include "bot/AutoplayBot.h"
 #include "engine/core/Engine.h"
@@ -33,45 +33,15 @@ using tt_test::Rgb;
 
 constexpr int kWidth = 960, kHeight = 540;
 
-class LessonRender : public tt_test::XvfbSuite<kWidth, kHeight> {
+class LessonRender : public tt_test::BotWindowSuite<kWidth, kHeight> {
 protected:
     void SetUp() override {
         XvfbSuite::SetUp();
         if (!displayReady()) return;
-        dataDir_ = (std::filesystem::temp_directory_path() / "tt-lesson-render").string();
-        std::filesystem::remove_all(dataDir_);
-        EngineConfig cfg;
-        cfg.fixedFrameDelta = 1.0 / 60.0;
-        cfg.seed = 5;
-        cfg.dataDir = dataDir_;
-        cfg.screenWidth = kWidth;
-        cfg.screenHeight = kHeight;
-        cfg.headless = false;
-        engine_ = std::make_unique<Engine>(cfg);
-        scenes::registerAssetResources();
-        DesktopRunConfig run;
-        run.window.width = kWidth;
-        run.window.height = kHeight;
-        run.window.resizable = false;
-        run.maxFps = 0;
-        run.audio = false;
-        ASSERT_TRUE(desktop_.start(*engine_, run)) << "no OpenGL 3.3 window under Xvfb";
-        bot_ = std::make_unique<bot::AutoplayBot>(1.0f, 5);
-        engine_->input().addSource(bot_.get());
+        openWindow("tt-lesson-render", 5);
+        if (HasFatalFailure()) return;
         RunReport::clear();
         ASSERT_TRUE(engine_->loadSceneNow(scenes::kPFHBH));
-    }
-    void TearDown() override {
-        if (engine_ && bot_) engine_->input().removeSource(bot_.get());
-        desktop_.stop();
-        engine_.reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    assets::Image read(const char* shotName) {
-        assets::Image img;
-        EXPECT_TRUE(desktop_.renderer().readPixels(img));
-        if (const char* dir = std::getenv("TT_RENDER_SHOTS")) PngWriter::write(std::string(dir) + "/" + shotName, img);
-        return img;
     }
     /// Pixels of `text`'s rectangle within 0.12 of its colour.
     static int inkedPixels(const assets::Image& img, const Text& text) {
@@ -85,11 +55,6 @@ protected:
             }
         return inked;
     }
-
-    std::string dataDir_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<bot::AutoplayBot> bot_;
-    DesktopRuntime desktop_;
 };
 
 TEST_F(LessonRender, MidDrillTheTargetAndClockShowAndTheResultsDrawTheGrade) {
@@ -101,7 +66,7 @@ TEST_F(LessonRender, MidDrillTheTargetAndClockShowAndTheResultsDrawTheGrade) {
         if (clock && clock->countdowni == 1 && clock->score >= 2) break;
     }
     ASSERT_TRUE(clock && clock->countdowni == 1 && clock->score >= 2) << "the drill did not get going";
-    const assets::Image drill = read("LessonDrill.png");
+    const assets::Image drill = picture("LessonDrill.png");
     const Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
 
@@ -126,7 +91,7 @@ TEST_F(LessonRender, MidDrillTheTargetAndClockShowAndTheResultsDrawTheGrade) {
     for (int frame = 0; frame < 60 * 90 && !RunReport::done(); ++frame) desktop_.frameUnpaced(false);
     ASSERT_TRUE(RunReport::done()) << "the lesson was not graded";
     desktop_.frameUnpaced(false);
-    const assets::Image results = read("LessonResults.png");
+    const assets::Image results = picture("LessonResults.png");
     auto* grade = GameObject::find("CanvasResults/Image_Results_BG/GradeLetter")->getComponent<Text>();
     ASSERT_TRUE(grade->isActiveAndEnabled());
     EXPECT_FALSE(grade->text.empty());

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Pixels.h"
-#include "XvfbSuite.h"
+#include "BotWindowSuite.h"
 #include "assets/Image.h"
 #include "assets/Models.h"
 #include "bot/AutoplayBot.h"
@@ -66,40 +66,19 @@ bool segmentCrossesRect(Vec2 p, Vec2 q, const GlRenderer::DrawnText& r) {
     return false;
 }
 
-class MatchPresentationRender : public tt_test::XvfbSuite<1700, 1000> {
+class MatchPresentationRender : public tt_test::BotWindowSuite<1700, 1000> {
 protected:
     void start(int w, int h, const std::string& language = "English") {
-        dataDir_ = (std::filesystem::temp_directory_path() / "tt-match-presentation").string();
-        std::filesystem::remove_all(dataDir_);
         Localization::setFlagLanguage(language);
-        EngineConfig cfg;
-        cfg.fixedFrameDelta = 1.0 / 60.0;
-        cfg.seed = 4;
-        cfg.dataDir = dataDir_;
-        cfg.screenWidth = w;
-        cfg.screenHeight = h;
-        cfg.headless = false;
-        engine_ = std::make_unique<Engine>(cfg);
-        scenes::registerAssetResources();
-        DesktopRunConfig run;
-        run.window.width = w;
-        run.window.height = h;
-        run.window.resizable = false;
-        run.maxFps = 0;
-        run.audio = false;
-        ASSERT_TRUE(desktop_.start(*engine_, run)) << "no OpenGL 3.3 window under Xvfb";
-        bot_ = std::make_unique<bot::AutoplayBot>(1.0f, 4);
-        engine_->input().addSource(bot_.get());
+        openWindow("tt-match-presentation", 4, w, h);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(engine_->loadSceneNow(scenes::kStandardMatch));
         w_ = w;
         h_ = h;
     }
     void TearDown() override {
-        if (engine_ && bot_) engine_->input().removeSource(bot_.get());
-        desktop_.stop();
-        engine_.reset();
+        closeWindow();
         Localization::setFlagLanguage("");
-        std::filesystem::remove_all(dataDir_);
     }
 
     const std::vector<GlRenderer::DrawnText>& drawn() { return desktop_.renderer().drawnTexts(); }
@@ -157,10 +136,6 @@ protected:
         for (const Transform* c : t.children()) checkButtons(*c, when);
     }
 
-    std::string dataDir_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<bot::AutoplayBot> bot_;
-    DesktopRuntime desktop_;
     int w_ = 0, h_ = 0;
 };
 

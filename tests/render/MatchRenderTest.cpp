@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Pixels.h"
-#include "XvfbSuite.h"
+#include "BotWindowSuite.h"
 #include "assets/Image.h"
 #include "bot/AutoplayBot.h"
 #include "engine/core/Engine.h"
@@ -44,41 +44,20 @@ float screenDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x
 
 bool tableColour(const Rgb& c) { return c.g > c.r + 0.05f && c.b > c.r + 0.05f && c.luma() > 0.06f; }
 
-class MatchRender : public tt_test::XvfbSuite<kWidth, kHeight> {
+class MatchRender : public tt_test::BotWindowSuite<kWidth, kHeight> {
 protected:
     void SetUp() override {
         XvfbSuite::SetUp();
         if (!displayReady()) return;
         // The plain ball: the spin view's printed mark would take the pixel at its centre.
         Settings::setOverride(Settings::kSpinView, "off");
-        dataDir_ = (std::filesystem::temp_directory_path() / "tt-match-render").string();
-        std::filesystem::remove_all(dataDir_);
-        EngineConfig cfg;
-        cfg.fixedFrameDelta = 1.0 / 60.0;
-        cfg.seed = 3;
-        cfg.dataDir = dataDir_;
-        cfg.screenWidth = kWidth;
-        cfg.screenHeight = kHeight;
-        cfg.headless = false;
-        engine_ = std::make_unique<Engine>(cfg);
-        scenes::registerAssetResources();
-        DesktopRunConfig run;
-        run.window.width = kWidth;
-        run.window.height = kHeight;
-        run.window.resizable = false;
-        run.maxFps = 0;
-        run.audio = false;
-        ASSERT_TRUE(desktop_.start(*engine_, run)) << "no OpenGL 3.3 window under Xvfb";
-        bot_ = std::make_unique<bot::AutoplayBot>(1.0f, 3);
-        engine_->input().addSource(bot_.get());
+        openWindow("tt-match-render", 3);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(engine_->loadSceneNow(scenes::kStandardMatch));
     }
     void TearDown() override {
-        if (engine_ && bot_) engine_->input().removeSource(bot_.get());
-        desktop_.stop();
-        engine_.reset();
+        closeWindow();
         Settings::clearOverrides();
-        std::filesystem::remove_all(dataDir_);
     }
 
     /// A frame worth checking: a rally ball over the table in clear view, the finger down (the
@@ -111,11 +90,6 @@ protected:
             if (textCovers(*c, point)) return true;
         return false;
     }
-
-    std::string dataDir_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<bot::AutoplayBot> bot_;
-    DesktopRuntime desktop_;
 };
 
 TEST_F(MatchRender, MidRallyTheCourtBallPaddleAndScoresShowWhereTheCameraSays) {
