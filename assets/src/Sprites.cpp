@@ -41,6 +41,14 @@ void eraseRect(Image& img, float x0, float y0, float w, float h) {
         }
 }
 
+// The banners' six faint white slants, leaning right from `bottom` up to `top`.
+void fillBannerStripes(Image& img, float bottom, float top, float alpha) {
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(i) * 96.0f;
+        fillPolygon(img, {{x, bottom}, {x + 40, top}, {x + 60, top}, {x + 20, bottom}}, rgb(0xFFFFFF, alpha));
+    }
+}
+
 // Multiplies alpha by a rounded-rect mask covering the whole image, so
 // decorations cannot spill past the rounded corners.
 void clipToRoundedRect(Image& img, float radius) {
@@ -785,8 +793,7 @@ std::vector<std::pair<std::string, std::function<Image()>>> spriteCatalogue() {
     c.emplace_back("Sprites/Banner_Sponsor", [] {
         Image img = makeImage(512, 128, rgb(0x1F3A70));
         fillGradient(img, 0, 0, 512, 128, rgb(0x2F5AA8), rgb(0x14213D));
-        for (int i = 0; i < 6; ++i)
-            fillPolygon(img, {{static_cast<float>(i) * 96.0f, 128}, {static_cast<float>(i) * 96.0f + 40, 0}, {static_cast<float>(i) * 96.0f + 60, 0}, {static_cast<float>(i) * 96.0f + 20, 128}}, rgb(0xFFFFFF, 0.06f));
+        fillBannerStripes(img, 128, 0, 0.06f);
         drawTextCentred(img, 256, 36, "YOUR BRAND HERE", 5, palette::kWhite);
         return img;
     });
@@ -803,8 +810,7 @@ std::vector<std::pair<std::string, std::function<Image()>>> spriteCatalogue() {
         Image img = makeImage(512, 128);
         fillRoundedRect(img, 2, 10, 508, 108, 30, rgb(0x14213D, 0.92f));
         fillGradient(img, 16, 22, 480, 84, rgb(0x2F5AA8, 0.9f), rgb(0x1B2F5E, 0.9f));
-        for (int i = 0; i < 6; ++i)
-            fillPolygon(img, {{static_cast<float>(i) * 96.0f, 118}, {static_cast<float>(i) * 96.0f + 40, 10}, {static_cast<float>(i) * 96.0f + 60, 10}, {static_cast<float>(i) * 96.0f + 20, 118}}, rgb(0xFFFFFF, 0.05f));
+        fillBannerStripes(img, 118, 10, 0.05f);
         strokeRoundedRect(img, 2, 10, 508, 108, 30, 4, palette::kGold);
         return img;
     });
