@@ -118,6 +118,46 @@ void main() {
 }
 )";
 
+// The baked static world: already in world space and lit, so position and colour are all it
+// needs. Every extra output is set up per triangle and interpolated per pixel, and on llvmpipe
+// this program runs for most of the screen.
+const char* kBakedVs = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+#if TEX
+out vec2 vUv;
+#endif
+void main() {
+    vColor = aColor;
+#if TEX
+    vUv = aUv;
+#endif
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+// Untextured batches carry their emission in the vertex colours.
+const char* kBakedFs = R"(
+in vec4 vColor;
+#if TEX
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec3 uEmission;
+#endif
+out vec4 oColor;
+void main() {
+#if TEX
+    vec4 c = vColor * texture(uTex, vUv);
+    oColor = vec4(c.rgb + uEmission, c.a);
+#else
+    oColor = vColor;
+#endif
+}
+)";
+
 const char* kDepthFs = R"(#version 330 core
 void main() {}
 )";
@@ -189,7 +229,7 @@ struct DrawItem {
     GLsizei first, count;  // index range
     GLuint tex;
     int slot;  // index into the frame's renderer records
-    int kind;  // program: bit 0 lit, bit 1 textured, bit 2 lit per vertex
+    int kind;  // program: bit 0 lit, bit 1 textured, bit 2 lit per vertex, bit 3 baked
     float depth;
     int queue;
 };
@@ -335,16 +375,18 @@ uint32_t gContextGeneration = 0;
 
 }  // namespace
 
+constexpr int kBakedKind = 8;
+
 struct MeshProgram {
     GlShader shader;
     bool failed = false;  // built once and refused by the driver: its draws are skipped
     GLint uViewProj = -1, uModel = -1, uNormalMat = -1, uColor = -1, uEmission = -1, uLightDir = -1, uLightColor = -1,
           uAmbient = -1, uCameraPos = -1, uTex = -1;
     bool build(int kind) {
-        const bool vertexLit = (kind & 4) != 0;
+        const bool vertexLit = (kind & 4) != 0, baked = (kind & kBakedKind) != 0;
         const std::string defs = std::string("#version 330 core\n#define LIT ") + ((kind & 1) ? "1" : "0") + "\n#define TEX " +
                                  ((kind & 2) ? "1" : "0") + "\n#define VERTEX_LIT " + (vertexLit ? "1" : "0") + "\n";
-        const std::string vs = defs + kMeshVs, fs = defs + (vertexLit ? kVertexLitFs : kMeshFs);
+        const std::string vs = defs + (baked ? kBakedVs : kMeshVs), fs = defs + (baked ? kBakedFs : vertexLit ? kVertexLitFs : kMeshFs);
         if (!shader.build(vs.c_str(), fs.c_str(), "mesh")) return false;
         GLuint p = shader.id();
         uViewProj = glGetUniformLocation(p, "uViewProj");
@@ -364,7 +406,9 @@ struct MeshProgram {
 struct GlRenderer::Impl {
     FontLibrary* fonts = nullptr;
     std::unique_ptr<TextRasterizer> rasterizer;
-    MeshProgram programs[8];  // by kind, built on first use; of the per-vertex ones only the lit (5, 7)
+    // By kind, built on first use; of the per-vertex ones only the lit (5, 7), of the baked
+    // only 8 and 10.
+    MeshProgram programs[16];
     GlShader depthShader, shadowShader, uiShader;
     bool depthFailed = false, shadowFailed = false;
     GLint dViewProj = -1, dModel = -1;
@@ -623,6 +667,7 @@ struct GlRenderer::Impl {
                     o.g *= ambient.g + kLightColor[1] * d;
                     o.b *= ambient.b + kLightColor[2] * d;
                 }
+                if (r->tex == white) o.r += r->emission.r, o.g += r->emission.g, o.b += r->emission.b;
                 part.vertices.push_back(o);
             }
             part.indices = src.indices;
@@ -682,10 +727,10 @@ bool GlRenderer::init(FontLibrary* fonts) {
                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         return false;
     }
-    // Only the unlit program (the baked world) and the UI's now, so a driver that cannot build
+    // Only the baked world's program and the UI's now, so a driver that cannot build
     // them fails here; every other program is built when a frame first draws with it: start-up
     // pays for what the first frame shows, not for every variant.
-    if (!m.programs[0].build(0) || !m.uiShader.build(kUiVs, kUiFs, "ui")) return false;
+    if (!m.programs[kBakedKind].build(kBakedKind) || !m.uiShader.build(kUiVs, kUiFs, "ui")) return false;
 
     const float corners[12] = {-1, -1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1};
     glGenVertexArrays(1, &m.shadowVao);
@@ -924,7 +969,8 @@ void GlRenderer::render() {
             ++stats_.meshesDrawn;
             bool blend = r.shader == ShaderKind::Transparent || r.mesh->translucent || r.color.a < 0.999f;
             const bool lit = r.shader != ShaderKind::Unlit;
-            const int kind = (lit ? 1 : 0) | (r.tex != m.white ? 2 : 0) | (lit && r.vertexLit ? 4 : 0);
+            const int kind = !r.renderer ? kBakedKind | (r.tex != m.white ? 2 : 0)
+                                         : (lit ? 1 : 0) | (r.tex != m.white ? 2 : 0) | (lit && r.vertexLit ? 4 : 0);
             std::vector<DrawItem>& list = blend ? m.blended : m.opaque;
             if (r.mesh->chunks.empty() || blend) {
                 const float depth = view.multiplyPoint3x4(r.world.center).z;
@@ -1263,8 +1309,10 @@ void GlRenderer::drawText_(const Text& text, const UiDrawItem& item) {
             glBindTexture(GL_TEXTURE_2D, e.tex);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            // Drawn texel for pixel (whole-pixel corners, the picture's own size), where
+            // nearest sampling gives what filtering would, for less.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         }
