@@ -5,7 +5,6 @@
 #include <functional>
 #include <future>
 #include <string>
-#include <string_view>
 
 #include "assets/Image.h"
 #include "assets/Models.h"
@@ -35,14 +34,13 @@ constexpr const char* kStartSprites[] = {
     "Sprites/Lesson_1",       "Sprites/Lesson_2",       "Sprites/Lesson_3",       "Sprites/Lesson_4",
     "Sprites/Lesson_5",       "Sprites/Lesson_6",       "Sprites/Lesson_7",       "Sprites/Sponsor_2",
 };
-// The match's; the menu's sounds take well under a millisecond together.
-constexpr const char* kStartSounds[] = {"Sounds/ScoreChime"};
+// The match's chime; then, last, the home menu's music (a long loop), which the menu plays
+// after its first tap: made there it would hold that frame up for as long again as start-up.
+// The menu's other sounds take well under a millisecond together.
+constexpr const char* kStartSounds[] = {"Sounds/ScoreChime", "Sounds/Music_Menu"};
 // Beyond this the pieces are too few to share out, and the machine has other work.
 constexpr unsigned kMaxWorkers = 6;
 
-template <class List> bool listed(const List& list, std::string_view path) {
-    return std::find(std::begin(list), std::end(list), path) != std::end(list);
-}
 }  // namespace
 
 struct StartArt::Queue {
@@ -97,13 +95,18 @@ StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
             return std::static_pointer_cast<assets::Image>(job->take());
         });
     }
-    for (auto& [path, synth] : assets::soundCatalogue()) {
-        if (!listed(kStartSounds, path)) continue;
-        Queue::Job* job = addJob([synth = synth] { return std::static_pointer_cast<void>(std::make_shared<assets::Pcm>(synth())); });
+    const auto sounds = assets::soundCatalogue();
+    for (const char* path : kStartSounds) {
+        auto it = std::find_if(sounds.begin(), sounds.end(), [&](const auto& e) { return e.first == path; });
+        if (it == sounds.end()) continue;
+        Queue::Job* job = addJob([synth = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Pcm>(synth())); });
         // The clip itself is an engine object: made here, on the thread that loads it.
-        eng::Resources::addGenerator<eng::AudioClip>(path, [q = queue_, job, name = path.substr(path.find_last_of('/') + 1)] {
+        const std::string name = it->first.substr(it->first.find_last_of('/') + 1);
+        eng::Resources::addGenerator<eng::AudioClip>(it->first, [q = queue_, job, name] {
             const auto pcm = std::static_pointer_cast<assets::Pcm>(job->take());
-            return eng::AudioClip::createFromInt16(name, pcm->samples, pcm->sampleRate, pcm->channels);
+            auto clip = eng::AudioClip::createFromInt16(name, pcm->samples, pcm->sampleRate, pcm->channels);
+            std::vector<int16_t>().swap(pcm->samples);  // the clip has them now; this runs once
+            return clip;
         });
     }
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());

@@ -1,6 +1,7 @@
 // The start art made on worker threads must be what the generators make, loaded once, still
 // there when the workers were stopped early, and cover every picture the start scenes load
-// while they build (one left out is painted on the main thread before the first frame).
+// while they build (one left out is painted on the main thread before the first frame); the
+// menu's music, made last by the workers, still plays when the menu starts it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,9 @@
 #include "game/core/Names.h"
 #include "scenes/AssetResources.h"
 #include "scenes/StartArt.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/game/GameTestEngine.h"
+#include "tests/game/ui/MenuSceneFixture.h"
 
 namespace {
 
@@ -106,6 +109,38 @@ TEST_F(StartArtTest, CoversEveryPictureTheStartScenesLoadWhileBuilding) {
     used->erase("Sprites/White");
     EXPECT_TRUE(used->empty()) << "painted on the main thread: " << ::testing::PrintToString(*used);
     std::filesystem::remove_all(dir);
+}
+
+class StartArtMenu : public menu_test::MenuScene {
+protected:
+    void SetUp() override {
+        eng::Resources::clear();
+        scenes::registerAssetResources();
+        art = std::make_unique<scenes::StartArt>();
+        MenuScene::SetUp();
+    }
+    void TearDown() override {
+        MenuScene::TearDown();
+        art.reset();
+        eng::Resources::clear();
+        scenes::registerAssetResources();
+    }
+    std::unique_ptr<scenes::StartArt> art;
+};
+
+TEST_F(StartArtMenu, TheMenuMusicPlaysAfterTheOpeningPage) {
+    openHomeMenu();
+    eng::GameObject* music = object("MenuMusic");
+    ASSERT_NE(music, nullptr);
+    const auto* source = music->getComponent<eng::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    // The menu brings its music in some seconds after it opens.
+    seconds(18);
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_EQ(source->clip()->name(), "Music_Menu");
+    EXPECT_GT(source->clip()->frames(), 44100u);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(source->mute());
 }
 
 }  // namespace
