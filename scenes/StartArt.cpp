@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <system_error>
 
 #include "assets/Image.h"
 #include "assets/Models.h"
@@ -111,7 +112,11 @@ StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
     }
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned count = std::min({cores - 1, kMaxWorkers, static_cast<unsigned>(queue_->jobs.size())});
-    for (unsigned w = 0; w < count; ++w) workers_.emplace_back([q = queue_] { q->work(); });
+    try {
+        for (unsigned w = 0; w < count; ++w) workers_.emplace_back([q = queue_] { q->work(); });
+    } catch (const std::system_error&) {
+        // No more threads to be had: fewer workers, and what they do not reach is made on load.
+    }
 }
 
 StartArt::~StartArt() {
