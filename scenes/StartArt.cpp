@@ -22,26 +22,35 @@ namespace {
 // buttons they sit among, then the panels the home menu builds hidden (paddles, legends,
 // lessons): the workers keep ahead of the build, which then only takes what they made.
 constexpr const char* kStartSprites[] = {
-    "Sprites/Panel",          "Sprites/Icon_Settings",  "Sprites/Button_Blue",    "Sprites/Button_Grey",
-    "Sprites/Button_Green",   "Sprites/Button_Red",     "Sprites/Button_Purple",  "Sprites/Button_Orange",
-    "Sprites/Button_Yellow",  "Sprites/Button_Pink",    "Sprites/ServeIndicator", "Sprites/GameBall_Filled",
-    "Sprites/Banner_Start",   "Sprites/Icon_Pause",     "Sprites/PromptPlate",    "Sprites/Dot",    "Sprites/Loading_1",
-    "Sprites/Loading_2",      "Sprites/Loading_3",      "Sprites/Loading_4",      "Sprites/Logo",
-    "Sprites/Icon_Cash",      "Sprites/Icon_Cookie",    "Sprites/Glow",           "Sprites/Icon_Check",
-    "Sprites/GameBall_Empty", "Sprites/Icon_Star",      "Sprites/Paddle_Base",    "Sprites/Paddle_Vozivude",
-    "Sprites/Paddle_LotusPink", "Sprites/Paddle_VAV",   "Sprites/Paddle_ZIZ",     "Sprites/Paddle_VUV",
-    "Sprites/Icon_Lock",      "Sprites/Icon_Unlock",    "Sprites/Legend_01",      "Sprites/Legend_02",
-    "Sprites/Legend_03",      "Sprites/Legend_04",      "Sprites/Legend_05",      "Sprites/Legend_06",
-    "Sprites/Lesson_1",       "Sprites/Lesson_2",       "Sprites/Lesson_3",       "Sprites/Lesson_4",
-    "Sprites/Lesson_5",       "Sprites/Lesson_6",       "Sprites/Lesson_7",       "Sprites/Sponsor_2",
+    "Sprites/Panel",         "Sprites/Icon_Settings",   "Sprites/Button_Blue",
+    "Sprites/Button_Grey",   "Sprites/Button_Green",    "Sprites/Button_Red",
+    "Sprites/Button_Purple", "Sprites/Button_Orange",   "Sprites/Button_Yellow",
+    "Sprites/Button_Pink",   "Sprites/ServeIndicator",  "Sprites/GameBall_Filled",
+    "Sprites/Banner_Start",  "Sprites/Icon_Pause",      "Sprites/PromptPlate",
+    "Sprites/Dot",           "Sprites/Loading_1",       "Sprites/Loading_2",
+    "Sprites/Loading_3",     "Sprites/Loading_4",       "Sprites/Logo",
+    "Sprites/Icon_Cash",     "Sprites/Icon_Cookie",     "Sprites/Glow",
+    "Sprites/Icon_Check",    "Sprites/GameBall_Empty",  "Sprites/Icon_Star",
+    "Sprites/Paddle_Base",   "Sprites/Paddle_Vozivude", "Sprites/Paddle_LotusPink",
+    "Sprites/Paddle_VAV",    "Sprites/Paddle_ZIZ",      "Sprites/Paddle_VUV",
+    "Sprites/Icon_Lock",     "Sprites/Icon_Unlock",     "Sprites/Legend_01",
+    "Sprites/Legend_02",     "Sprites/Legend_03",       "Sprites/Legend_04",
+    "Sprites/Legend_05",     "Sprites/Legend_06",       "Sprites/Lesson_1",
+    "Sprites/Lesson_2",      "Sprites/Lesson_3",        "Sprites/Lesson_4",
+    "Sprites/Lesson_5",      "Sprites/Lesson_6",        "Sprites/Lesson_7",
+    "Sprites/Sponsor_2",
 };
-// The match's chime; then, last, the home menu's music (a long loop), which the menu plays
-// after its first tap: made there it would hold that frame up for as long again as start-up.
+// The match's chime; then, last, the home menu's music (a long loop), which the menu loads at
+// the opening page's tap: made there it would hold that frame up about as long as start-up.
 // The menu's other sounds take well under a millisecond together.
 constexpr const char* kStartSounds[] = {"Sounds/ScoreChime", "Sounds/Music_Menu"};
 // Beyond this the pieces are too few to share out, and the machine has other work.
 constexpr unsigned kMaxWorkers = 6;
 
+template <class Catalogue>
+auto entry(const Catalogue& catalogue, const char* path) {
+    return std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& e) { return e.first == path; });
+}
 }  // namespace
 
 struct StartArt::Queue {
@@ -83,24 +92,26 @@ StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
         return queue_->jobs.back().get();
     };
     // The court is built first.
-    Queue::Job* stadium = addJob([] { return std::static_pointer_cast<void>(std::make_shared<assets::Mesh>(assets::makeStadium())); });
-    eng::Resources::addGenerator<assets::Mesh>(meshes::kStadium, [q = queue_, stadium] {
-        return std::static_pointer_cast<assets::Mesh>(stadium->take());
-    });
+    Queue::Job* stadium =
+        addJob([] { return std::static_pointer_cast<void>(std::make_shared<assets::Mesh>(assets::makeStadium())); });
+    eng::Resources::addGenerator<assets::Mesh>(
+        meshes::kStadium, [q = queue_, stadium] { return std::static_pointer_cast<assets::Mesh>(stadium->take()); });
     const auto catalogue = assets::spriteCatalogue();
     for (const char* path : kStartSprites) {
-        auto it = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& e) { return e.first == path; });
+        auto it = entry(catalogue, path);
         if (it == catalogue.end()) continue;
-        Queue::Job* job = addJob([paint = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Image>(paint())); });
+        Queue::Job* job = addJob(
+            [paint = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Image>(paint())); });
         eng::Resources::addGenerator<assets::Image>(kImagePrefix + it->first, [q = queue_, job] {
             return std::static_pointer_cast<assets::Image>(job->take());
         });
     }
     const auto sounds = assets::soundCatalogue();
     for (const char* path : kStartSounds) {
-        auto it = std::find_if(sounds.begin(), sounds.end(), [&](const auto& e) { return e.first == path; });
+        auto it = entry(sounds, path);
         if (it == sounds.end()) continue;
-        Queue::Job* job = addJob([synth = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Pcm>(synth())); });
+        Queue::Job* job = addJob(
+            [synth = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Pcm>(synth())); });
         // The clip itself is an engine object: made here, on the thread that loads it.
         const std::string name = it->first.substr(it->first.find_last_of('/') + 1);
         eng::Resources::addGenerator<eng::AudioClip>(it->first, [q = queue_, job, name] {

@@ -20,9 +20,8 @@ public:
     StartArt(const StartArt&) = delete;
     StartArt& operator=(const StartArt&) = delete;
 
-    struct Queue;
-
 private:
+    struct Queue;
     std::shared_ptr<Queue> queue_;
     std::vector<std::thread> workers_;
 };

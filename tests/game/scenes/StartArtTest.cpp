@@ -14,12 +14,12 @@
 #include "assets/Sounds.h"
 #include "assets/Sprites.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Names.h"
 #include "scenes/AssetResources.h"
 #include "scenes/StartArt.h"
-#include "engine/audio/AudioSource.h"
 #include "tests/game/GameTestEngine.h"
 #include "tests/game/ui/MenuSceneFixture.h"
 
@@ -70,7 +70,9 @@ protected:
         for (auto& [path, synth] : assets::soundCatalogue()) {
             if (path == "Sounds/ScoreChime") {
                 const assets::Pcm pcm = synth();
-                EXPECT_EQ(chime->samples(), eng::AudioClip::createFromInt16("ScoreChime", pcm.samples, pcm.sampleRate, pcm.channels)->samples());
+                EXPECT_EQ(chime->samples(),
+                          eng::AudioClip::createFromInt16("ScoreChime", pcm.samples, pcm.sampleRate, pcm.channels)
+                              ->samples());
                 EXPECT_EQ(chime->name(), "ScoreChime");
             }
         }
@@ -93,10 +95,11 @@ TEST_F(StartArtTest, CoversEveryPictureTheStartScenesLoadWhileBuilding) {
     // Every plain picture generator notes its use; the start art replaces the ones it makes.
     auto used = std::make_shared<std::set<std::string>>();
     for (auto& [path, paint] : assets::spriteCatalogue())
-        eng::Resources::addGenerator<assets::Image>(std::string(scenes::kImagePrefix) + path, [used, path = path, paint = paint] {
-            used->insert(path);
-            return std::make_shared<assets::Image>(paint());
-        });
+        eng::Resources::addGenerator<assets::Image>(std::string(scenes::kImagePrefix) + path,
+                                                    [used, path = path, paint = paint] {
+                                                        used->insert(path);
+                                                        return std::make_shared<assets::Image>(paint());
+                                                    });
     scenes::StartArt art;
     const std::string dir = game_test::freshDataDir("tt-start-art");
     for (const char* scene : {scenes::kStartMenu, scenes::kStandardMatch}) {
