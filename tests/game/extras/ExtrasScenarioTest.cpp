@@ -10,6 +10,7 @@
 #include <numeric>
 #include <string>
 
+#include "assets/Models.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TrailRenderer.h"
 #include "engine/ui/Button.h"
@@ -84,6 +86,8 @@ protected:
         f.playerPaddle = pose(r.playerPaddle.get());
         f.opponentPaddle = pose(r.opponentPaddle.get());
         f.opponentFigure = pose(r.opponentFigure.get());
+        f.opponentUpperArm = pose(r.opponentUpperArm.get());
+        f.opponentForearm = pose(r.opponentForearm.get());
         f.camera = pose(&r.liveCamera->gameObject());
         f.fieldOfView = r.liveCamera->fieldOfView();
         f.time = engine->time().unscaledTime;
@@ -160,6 +164,7 @@ TEST_F(Extras, AReplayPlaysAtHalfSpeedFromTheSideCameraThenHandsBackAndATapSkips
     EXPECT_EQ(eng::Camera::main(), liveCam) << "the live camera stays the main camera";
     const int64_t first = r->playhead();
     const float recordedStart = r->buffer().at(first).time;
+    int handOnHandle = 0;
     for (int i = 0; i < 60; ++i) {
         step();
         const ReplayFrame& f = r->buffer().at(r->playhead());
@@ -167,7 +172,20 @@ TEST_F(Extras, AReplayPlaysAtHalfSpeedFromTheSideCameraThenHandsBackAndATapSkips
             ASSERT_EQ(r->standInBall->transform().position(), f.ball.position);
         }
         ASSERT_EQ(r->standInPlayerPaddle->transform().position(), f.playerPaddle.position);
+        // The opponent plays its paddle with its arm in the replay too.
+        ASSERT_EQ(r->standInOpponentPaddle->transform().position(), f.opponentPaddle.position);
+        ASSERT_EQ(r->standInUpperArm->transform().position(), f.opponentUpperArm.position);
+        ASSERT_EQ(r->standInForearm->transform().rotation(), f.opponentForearm.rotation);
+        // ... and the stand-in's hand is on the stand-in paddle's handle.
+        const eng::Transform& forearm = r->standInForearm->transform();
+        const eng::Transform& blade = r->standInOpponentPaddle->transform();
+        const eng::Vec3 hand = forearm.position() + forearm.rotation() * eng::Vec3{0, 0, assets::kOpponentForearm};
+        const eng::Vec3 grip = blade.position() + blade.rotation() * eng::Vec3{0, assets::kPaddleGripPoint.y, 0};
+        if (eng::Vec3::distance(hand, grip) < 0.03f) ++handOnHandle;
     }
+    EXPECT_GT(handOnHandle, 54) << "the replayed hand is off the replayed paddle";
+    for (const eng::GameObject* arm : {r->standInUpperArm.get(), r->standInForearm.get()}) EXPECT_TRUE(arm->activeInHierarchy());
+    EXPECT_EQ(r->standInForearm->getComponent<eng::MeshRenderer>()->mesh(), r->opponentForearm->getComponent<eng::MeshRenderer>()->mesh());
     // One real second shows half a second of the point.
     EXPECT_NEAR(r->buffer().at(r->playhead()).time - recordedStart, 0.5f, 0.05f);
 
