@@ -27,7 +27,7 @@ public:
     static constexpr float kSkipGuardSeconds = 0.3f;
     /// The side camera travels along the table after the ball, at most this far from the net
     /// (metres), closing this share of the gap each shown frame, and looks at this height.
-    static constexpr float kSideTravel = 1.0f;
+    static constexpr float kSideTravel = 1.4f;
     static constexpr float kSideFollowShare = 0.08f;
     static constexpr float kSideLookHeight = 0.95f;
 
