@@ -7,7 +7,8 @@ namespace assets {
 namespace {
 
 constexpr int kFingerSegments = 7;
-/// Half the blade's thickness and a finger's radius: the fingers lie on the rubber, not in it.
+/// Half the blade's thickness and the index finger's radius: the fingers lie on the rubber, not
+/// in it.
 constexpr float kFace = 0.005f;
 constexpr float kFinger = 0.0095f;
 
@@ -28,9 +29,10 @@ Mesh makePaddleFingers(Colour skin, bool leftHand) {
     // lies across the foot of the backhand face towards +x, the thumb on the forehand face
     // against the throat, pointing the other way. A left hand is its mirror image.
     Mesh m;
-    const float back = -(kFace + kFinger), front = kFace + kFinger;
+    const float thumb = kFinger * 1.1f;
+    const float back = -(kFace + kFinger), front = kFace + thumb;
     addFinger(m, {{0.004f, -0.1f, back}, {0.03f, -0.083f, back}, {0.056f, -0.068f, back}}, kFinger, skin);
-    addFinger(m, {{-0.004f, -0.108f, front}, {-0.014f, -0.085f, front}, {-0.022f, -0.066f, front}}, kFinger * 1.1f, skin);
+    addFinger(m, {{-0.004f, -0.108f, front}, {-0.014f, -0.085f, front}, {-0.022f, -0.066f, front}}, thumb, skin);
     return leftHand ? transformed(m, Affine::scaling({-1.0f, 1.0f, 1.0f})) : m;
 }
 
