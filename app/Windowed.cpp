@@ -46,7 +46,7 @@ int runWindowed(const RunOptions& o) {
     // however fast the machine draws.
     eng::Engine engine(engineConfig(o, false, screenshot));
     scenes::registerAssetResources();
-    // Painted on other threads while the window opens.
+    // Made on other threads while the window opens.
     scenes::StartArt art;
     applyLanguage(o.lang);
     const std::string scene = resolveScene(o);
@@ -66,7 +66,6 @@ int runWindowed(const RunOptions& o) {
     std::unique_ptr<eng::InputSource> bot;
     if (!attachAutoplay(engine, o, bot)) return 2;
     if (script) engine.input().addSource(script.get());
-    art.install();
     engine.loadSceneNow(scene);
 
     int code = 0;

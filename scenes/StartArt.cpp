@@ -1,61 +1,138 @@
 #include "scenes/StartArt.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
-#include <thread>
+#include <future>
+#include <string>
+#include <system_error>
 
 #include "assets/Image.h"
 #include "assets/Models.h"
+#include "assets/Sounds.h"
 #include "assets/Sprites.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 #include "scenes/AssetResources.h"
 
 namespace scenes {
 
 namespace {
-// The sprites the match and the menus show at once; the buttons are most of the painting.
+// The home menu's sprites in the order its build loads them, the match's few others after the
+// buttons they sit among, then the panels the home menu builds hidden (paddles, legends,
+// lessons): the workers keep ahead of the build, which then only takes what they made.
 constexpr const char* kStartSprites[] = {
-    "Sprites/Button_Blue", "Sprites/Button_Green", "Sprites/Button_Red",    "Sprites/Button_Orange",
-    "Sprites/Button_Grey", "Sprites/Button_Yellow", "Sprites/Banner_Sponsor", "Sprites/Panel",
-    "Sprites/ServeIndicator", "Sprites/GameBall_Filled", "Sprites/GameBall_Empty",
+    "Sprites/Panel",         "Sprites/Icon_Settings",   "Sprites/Button_Blue",
+    "Sprites/Button_Grey",   "Sprites/Button_Green",    "Sprites/Button_Red",
+    "Sprites/Button_Purple", "Sprites/Button_Orange",   "Sprites/Button_Yellow",
+    "Sprites/Button_Pink",   "Sprites/ServeIndicator",  "Sprites/GameBall_Filled",
+    "Sprites/Banner_Start",  "Sprites/Icon_Pause",      "Sprites/PromptPlate",
+    "Sprites/Dot",           "Sprites/Loading_1",       "Sprites/Loading_2",
+    "Sprites/Loading_3",     "Sprites/Loading_4",       "Sprites/Logo",
+    "Sprites/Icon_Cash",     "Sprites/Icon_Cookie",     "Sprites/Glow",
+    "Sprites/Icon_Check",    "Sprites/GameBall_Empty",  "Sprites/Icon_Star",
+    "Sprites/Paddle_Base",   "Sprites/Paddle_Vozivude", "Sprites/Paddle_LotusPink",
+    "Sprites/Paddle_VAV",    "Sprites/Paddle_ZIZ",      "Sprites/Paddle_VUV",
+    "Sprites/Icon_Lock",     "Sprites/Icon_Unlock",     "Sprites/Legend_01",
+    "Sprites/Legend_02",     "Sprites/Legend_03",       "Sprites/Legend_04",
+    "Sprites/Legend_05",     "Sprites/Legend_06",       "Sprites/Lesson_1",
+    "Sprites/Lesson_2",      "Sprites/Lesson_3",        "Sprites/Lesson_4",
+    "Sprites/Lesson_5",      "Sprites/Lesson_6",        "Sprites/Lesson_7",
+    "Sprites/Sponsor_2",
 };
-constexpr int kWorkers = 3;
+// The match's chime; then, last, the home menu's music (a long loop), which the menu loads at
+// the opening page's tap: made there it would hold that frame up about as long as start-up.
+// The menu's other sounds take well under a millisecond together.
+constexpr const char* kStartSounds[] = {"Sounds/ScoreChime", "Sounds/Music_Menu"};
+// Beyond this the pieces are too few to share out, and the machine has other work.
+constexpr unsigned kMaxWorkers = 6;
+
+template <class Catalogue>
+auto entry(const Catalogue& catalogue, const char* path) {
+    return std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& e) { return e.first == path; });
+}
 }  // namespace
 
-StartArt::StartArt() {
-    // The painters are plain functions of the assets library (no engine, no shared state), so
-    // they may run on other threads; only `install` touches the resources.
-    std::vector<std::pair<std::string, std::function<assets::Image()>>> painters;
-    for (auto& [path, paint] : assets::spriteCatalogue())
-        if (std::find_if(std::begin(kStartSprites), std::end(kStartSprites), [&](const char* p) { return path == p; }) !=
-            std::end(kStartSprites))
-            painters.emplace_back(kImagePrefix + path, paint);
-    for (int w = 0; w < kWorkers; ++w) {
-        std::vector<std::pair<std::string, std::function<assets::Image()>>> mine;
-        for (size_t i = static_cast<size_t>(w); i < painters.size(); i += kWorkers) mine.push_back(painters[i]);
-        const bool stadium = w == kWorkers - 1;
-        workers_.push_back(std::async(std::launch::async, [mine = std::move(mine), stadium] {
-            Made made;
-            for (const auto& [path, paint] : mine) made.images.emplace_back(path, std::make_shared<assets::Image>(paint()));
-            if (stadium) made.meshes.emplace_back(meshes::kStadium, std::make_shared<assets::Mesh>(assets::makeStadium()));
-            return made;
-        }));
+struct StartArt::Queue {
+    struct Job {
+        std::function<std::shared_ptr<void>()> make;  // a pure function of the assets library
+        std::atomic<bool> claimed{false};
+        std::promise<std::shared_ptr<void>> promise;
+        std::shared_future<std::shared_ptr<void>> result = promise.get_future().share();
+
+        /// Makes the piece unless someone has; then its result, waiting for the one who took it.
+        std::shared_ptr<void> take() {
+            if (!claimed.exchange(true)) run();
+            return result.get();
+        }
+        void run() {
+            try {
+                promise.set_value(make());
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        }
+    };
+    std::vector<std::unique_ptr<Job>> jobs;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+
+    void work() {
+        for (size_t i; !stop.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < jobs.size();)
+            if (!jobs[i]->claimed.exchange(true)) jobs[i]->run();
+    }
+};
+
+StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
+    // Jobs are listed and their generators put in place here, on the main thread, in the list's
+    // order; the workers touch only the jobs, never the resources.
+    const auto addJob = [this](std::function<std::shared_ptr<void>()> make) {
+        queue_->jobs.push_back(std::make_unique<Queue::Job>());
+        queue_->jobs.back()->make = std::move(make);
+        return queue_->jobs.back().get();
+    };
+    // The court is built first.
+    Queue::Job* stadium =
+        addJob([] { return std::static_pointer_cast<void>(std::make_shared<assets::Mesh>(assets::makeStadium())); });
+    eng::Resources::addGenerator<assets::Mesh>(
+        meshes::kStadium, [q = queue_, stadium] { return std::static_pointer_cast<assets::Mesh>(stadium->take()); });
+    const auto catalogue = assets::spriteCatalogue();
+    for (const char* path : kStartSprites) {
+        auto it = entry(catalogue, path);
+        if (it == catalogue.end()) continue;
+        Queue::Job* job = addJob(
+            [paint = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Image>(paint())); });
+        eng::Resources::addGenerator<assets::Image>(kImagePrefix + it->first, [q = queue_, job] {
+            return std::static_pointer_cast<assets::Image>(job->take());
+        });
+    }
+    const auto sounds = assets::soundCatalogue();
+    for (const char* path : kStartSounds) {
+        auto it = entry(sounds, path);
+        if (it == sounds.end()) continue;
+        Queue::Job* job = addJob(
+            [synth = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Pcm>(synth())); });
+        // The clip itself is an engine object: made here, on the thread that loads it.
+        const std::string name = it->first.substr(it->first.find_last_of('/') + 1);
+        eng::Resources::addGenerator<eng::AudioClip>(it->first, [q = queue_, job, name] {
+            const auto pcm = std::static_pointer_cast<assets::Pcm>(job->take());
+            auto clip = eng::AudioClip::createFromInt16(name, pcm->samples, pcm->sampleRate, pcm->channels);
+            std::vector<int16_t>().swap(pcm->samples);  // the clip has them now; this runs once
+            return clip;
+        });
+    }
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned count = std::min({cores - 1, kMaxWorkers, static_cast<unsigned>(queue_->jobs.size())});
+    try {
+        for (unsigned w = 0; w < count; ++w) workers_.emplace_back([q = queue_] { q->work(); });
+    } catch (const std::system_error&) {
+        // No more threads to be had: fewer workers, and what they do not reach is made on load.
     }
 }
 
 StartArt::~StartArt() {
-    for (auto& w : workers_)
-        if (w.valid()) w.wait();
-}
-
-void StartArt::install() {
-    for (auto& w : workers_) {
-        if (!w.valid()) continue;
-        Made made = w.get();
-        for (auto& [path, image] : made.images) eng::Resources::add(path, std::move(image));
-        for (auto& [path, mesh] : made.meshes) eng::Resources::add(path, std::move(mesh));
-    }
-    workers_.clear();
+    queue_->stop = true;
+    for (std::thread& w : workers_) w.join();
 }
 
 }  // namespace scenes

@@ -1,38 +1,29 @@
 #pragma once
-/// The art every start scene shows in its first frame (the interface buttons, panel, banner and
-/// markers, the stadium), painted on worker threads while the window opens instead of one piece
-/// after the other while the first scene loads. Create it after `registerAssetResources()`;
-/// call `install()` on the main thread before the scene loads.
-#include <future>
+/// The art the start scenes load while they build (the home menu's buttons, pictures and
+/// portraits, the match's banner and markers, the stadium, the score chime), made on worker
+/// threads while the window opens instead of one piece after the other on the main thread.
+/// Create it right after `registerAssetResources()`: it puts a generator in front of each piece
+/// that takes the workers' result, waiting only if a worker is still on that very piece, and
+/// makes a piece no worker has started on the spot. Nothing is made twice, and resources load
+/// as before whether or not the workers got there first.
 #include <memory>
-#include <string>
+#include <thread>
 #include <vector>
-
-namespace assets {
-struct Image;
-struct Mesh;
-}  // namespace assets
 
 namespace scenes {
 
 class StartArt {
 public:
     StartArt();
-    /// Waits for the workers; what was not installed is dropped (the generators stay).
+    /// Stops the workers after the piece each is on; what they did not start is made on load.
     ~StartArt();
     StartArt(const StartArt&) = delete;
     StartArt& operator=(const StartArt&) = delete;
 
-    /// Waits for the workers and puts what they made into the resources under the paths their
-    /// generators have, so loading them costs nothing. Once; later calls do nothing.
-    void install();
-
 private:
-    struct Made {
-        std::vector<std::pair<std::string, std::shared_ptr<assets::Image>>> images;
-        std::vector<std::pair<std::string, std::shared_ptr<assets::Mesh>>> meshes;
-    };
-    std::vector<std::future<Made>> workers_;
+    struct Queue;
+    std::shared_ptr<Queue> queue_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace scenes

@@ -47,7 +47,6 @@ int child(int fd, const std::string& scene, int width, int height) {
     run.window.height = height;
     eng::DesktopRuntime desktop;
     if (!desktop.start(engine, run)) return 1;
-    art.install();
     engine.loadSceneNow(name);
     desktop.frame();
     const int64_t t = nowNs();

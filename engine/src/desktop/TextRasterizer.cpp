@@ -145,13 +145,13 @@ public:
 
     void metrics(int& ascent, int& descent) {
         ascent = descent = 0;
-        for (int fi = 0; fi < static_cast<int>(Face::Count); ++fi) {
+        // Only the first face there is sets them; opening the others (the CJK collection is
+        // slow to open) at every size a best fit tries would cost more than the text.
+        for (int fi = 0; fi < static_cast<int>(Face::Count) && ascent == 0; ++fi) {
             TTF_Font* f = font(static_cast<Face>(fi));
             if (!f) continue;
-            if (fi == static_cast<int>(Face::Latin) || ascent == 0) {
-                ascent = std::max(ascent, TTF_FontAscent(f));
-                descent = std::max(descent, -TTF_FontDescent(f));
-            }
+            ascent = std::max(ascent, TTF_FontAscent(f));
+            descent = std::max(descent, -TTF_FontDescent(f));
         }
     }
 
