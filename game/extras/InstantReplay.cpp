@@ -1,6 +1,7 @@
 #include "game/extras/InstantReplay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -23,12 +24,13 @@ void place(eng::GameObject* go, const ReplayPose& pose) {
     go->transform().setRotation(pose.rotation);
 }
 
-// The stand-in takes the live object's look (the equipped paddle, the legend's figure).
-void copyMesh(const eng::GameObject* from, eng::GameObject* to) {
+// The stand-in takes the live object's look (the equipped paddle, the legend's figure and build).
+void copyLook(const eng::GameObject* from, eng::GameObject* to) {
     if (!from || !to) return;
     const auto* src = from->getComponent<eng::MeshRenderer>();
     auto* dst = to->getComponent<eng::MeshRenderer>();
     if (src && dst && !src->mesh().empty() && src->mesh() != dst->mesh()) dst->setMesh(src->mesh());
+    to->transform().setLocalScale(from->transform().lossyScale());
 }
 
 }  // namespace
@@ -99,6 +101,8 @@ void InstantReplay::record(eng::GameObject* ball) {
     f.playerPaddle = poseOf(playerPaddle.get());
     f.opponentPaddle = poseOf(opponentPaddle.get());
     f.opponentFigure = poseOf(opponentFigure.get());
+    f.opponentUpperArm = poseOf(opponentUpperArm.get());
+    f.opponentForearm = poseOf(opponentForearm.get());
     if (const eng::Camera* cam = liveCamera.get()) {
         f.camera = poseOf(&cam->gameObject());
         f.fieldOfView = cam->fieldOfView();
@@ -121,12 +125,15 @@ void InstantReplay::playReplay() {
     playEnd_ = segmentEnd_;
     playStartReal_ = eng::Time::unscaledTime();
     playStartRecorded_ = buffer_.at(playhead_).time;
-    copyMesh(playerPaddle.get(), standInPlayerPaddle.get());
-    copyMesh(opponentPaddle.get(), standInOpponentPaddle.get());
-    copyMesh(opponentFigure.get(), standInFigure.get());
-    setActive(standInPlayerPaddle.get(), true);
-    setActive(standInOpponentPaddle.get(), true);
-    setActive(standInFigure.get(), opponentFigure.get() != nullptr);
+    const std::pair<eng::GameObject*, eng::GameObject*> looks[] = {
+        {playerPaddle.get(), standInPlayerPaddle.get()}, {opponentPaddle.get(), standInOpponentPaddle.get()},
+        {opponentFigure.get(), standInFigure.get()},      {opponentUpperArm.get(), standInUpperArm.get()},
+        {opponentForearm.get(), standInForearm.get()}};
+    for (const auto& [live, standIn] : looks) {
+        copyLook(live, standIn);
+        // Only what the live scene has (a figure without arms has none to show).
+        setActive(standIn, live != nullptr);
+    }
     setActive(replayCamera.get(), true);
     setActive(replayLabel.get(), true);
     playing_ = true;
@@ -152,6 +159,8 @@ void InstantReplay::showFrame(const ReplayFrame& f) {
     place(standInPlayerPaddle.get(), f.playerPaddle);
     place(standInOpponentPaddle.get(), f.opponentPaddle);
     place(standInFigure.get(), f.opponentFigure);
+    place(standInUpperArm.get(), f.opponentUpperArm);
+    place(standInForearm.get(), f.opponentForearm);
     followWithSideCamera(f);
 }
 
@@ -168,7 +177,7 @@ void InstantReplay::stopReplay() {
     if (!playing_) return;
     playing_ = false;
     for (eng::GameObject* go : {standInBall.get(), standInPlayerPaddle.get(), standInOpponentPaddle.get(), standInFigure.get(),
-                                replayCamera.get(), replayLabel.get()})
+                                standInUpperArm.get(), standInForearm.get(), replayCamera.get(), replayLabel.get()})
         setActive(go, false);
 }
 

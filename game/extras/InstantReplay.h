@@ -27,14 +27,17 @@ public:
     static constexpr float kSkipGuardSeconds = 0.3f;
     /// The side camera travels along the table after the ball, at most this far from the net
     /// (metres), closing this share of the gap each shown frame, and looks at this height.
-    static constexpr float kSideTravel = 1.0f;
+    static constexpr float kSideTravel = 1.4f;
     static constexpr float kSideFollowShare = 0.08f;
     static constexpr float kSideLookHeight = 0.95f;
 
-    /// What is recorded (set-up): the paddles, the opponent figure (optional) and the live camera.
+    /// What is recorded (set-up): the paddles, the opponent figure and its two arm segments
+    /// (optional) and the live camera.
     eng::Ref<eng::GameObject> playerPaddle;
     eng::Ref<eng::GameObject> opponentPaddle;
     eng::Ref<eng::GameObject> opponentFigure;
+    eng::Ref<eng::GameObject> opponentUpperArm;
+    eng::Ref<eng::GameObject> opponentForearm;
     eng::Ref<eng::Camera> liveCamera;
     /// The replay's side camera and the stand-ins, kept inactive between replays (set-up).
     eng::Ref<eng::GameObject> replayCamera;
@@ -42,6 +45,8 @@ public:
     eng::Ref<eng::GameObject> standInPlayerPaddle;
     eng::Ref<eng::GameObject> standInOpponentPaddle;
     eng::Ref<eng::GameObject> standInFigure;
+    eng::Ref<eng::GameObject> standInUpperArm;
+    eng::Ref<eng::GameObject> standInForearm;
     /// The score board's button and the label shown while a replay plays (set-up).
     eng::Ref<eng::GameObject> replayButton;
     eng::Ref<eng::GameObject> replayLabel;

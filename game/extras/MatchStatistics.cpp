@@ -19,6 +19,7 @@ MatchStatistics* MatchStatistics::find() {
 void MatchStatistics::awake() {
     if (eng::GameObject* go = eng::GameObject::findWithTag(tags::kPlayerBehaviourDetector))
         detector_ = go->getComponent<PlayerBehaviourDetector>();
+    paddleHolder_ = eng::GameObject::findWithTag(tags::kPlayerBatHolder);
 }
 
 void MatchStatistics::update() {
@@ -55,6 +56,9 @@ void MatchStatistics::followBall() {
     if (vz > kLegSpeed && legDirection_ < 0) {
         legDirection_ = 1;
         stroke(Side::Player);
+        // The holder is turned upright on the forehand side of the screen, upside down on the
+        // backhand side (whichever hand plays).
+        if (const eng::GameObject* holder = paddleHolder_.get()) ++(holder->transform().up().y > 0 ? forehands_ : backhands_);
     } else if (vz < -kLegSpeed && legDirection_ > 0) {
         legDirection_ = -1;
         stroke(Side::Opponent);
@@ -135,6 +139,8 @@ void MatchStatistics::report() const {
     RunReport::set("statsTopspins", topSpins_);
     RunReport::set("statsStepAroundForehands", stepArounds_);
     RunReport::set("statsDropShots", dropShots_);
+    RunReport::set("statsForehandsPlayer", forehands_);
+    RunReport::set("statsBackhandsPlayer", backhands_);
     RunReport::set("statsLongestRally", longestRally_);
     RunReport::set("statsBounces", bounceCount_);
 }

@@ -57,6 +57,9 @@ public:
     int topSpins() const { return topSpins_; }
     int stepAroundForehands() const { return stepArounds_; }
     int dropShots() const { return dropShots_; }
+    /// The player's returns by the side the paddle was turned to at the stroke.
+    int forehands() const { return forehands_; }
+    int backhands() const { return backhands_; }
     /// The side that served the rally in play (or the last one).
     Side server() const { return server_; }
 
@@ -78,10 +81,12 @@ private:
     std::array<int, 2> wonReceiving_{};
     std::array<int, 2> strokes_{};
     int topSpins_ = 0, stepArounds_ = 0, dropShots_ = 0;
+    int forehands_ = 0, backhands_ = 0;
 
     eng::Ref<eng::GameObject> ball_;
     eng::Ref<eng::GameObject> pointBall_;
     eng::Ref<PlayerBehaviourDetector> detector_;
+    eng::Ref<eng::GameObject> paddleHolder_;
     float lastVy_ = 0;
     uint64_t lastBounceFrame_ = 0;
     bool bounceOfRally_ = false;

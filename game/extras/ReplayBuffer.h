@@ -1,5 +1,6 @@
 #pragma once
-/// A fixed ring of the last frames of play: ball, both paddles and the camera, as world poses.
+/// A fixed ring of the last frames of play: ball, both paddles, the opponent's figure with its
+/// playing arm, and the camera, as world poses.
 /// Its storage is part of the object (`kBytes`); pushing never allocates, and once full each
 /// push drops the oldest frame.
 #include <array>
@@ -15,7 +16,7 @@ struct ReplayPose {
 };
 
 struct ReplayFrame {
-    ReplayPose ball, playerPaddle, opponentPaddle, opponentFigure, camera;
+    ReplayPose ball, playerPaddle, opponentPaddle, opponentFigure, opponentUpperArm, opponentForearm, camera;
     float fieldOfView = 0;
     /// Seconds of real time since start-up when it was recorded.
     float time = 0;

@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/core/Names.h"
+#include "game/extras/ExtrasSettings.h"
+#include "game/extras/Handedness.h"
 #include "game/profile/Player.h"
 
 PlayerBehaviourDetector::PlayerBehaviourDetector() {
@@ -20,6 +22,7 @@ PlayerBehaviourDetector::PlayerBehaviourDetector() {
 }
 
 void PlayerBehaviourDetector::awake() {
+    leftHanded = extras::leftHandedOn();
     Table = eng::GameObject::findWithTag(tags::kTable);
     Pong_Sound_Of_Table_Script = Table ? Table->getComponent<Pong_Sound>() : nullptr;
     if (!_BatFollowsBall)
@@ -68,7 +71,8 @@ void PlayerBehaviourDetector::TopspinCheck() {
 }
 
 void PlayerBehaviourDetector::StepArdFHCheck() {
-    if (paddleFar("StepArdFHCheck") && BatMe->transform().position().x < kStepAroundX) StepArdFH = true;
+    if (paddleFar("StepArdFHCheck") && handedness::isFarBackhandSide(BatMe->transform().position().x, kStepAroundX, leftHanded))
+        StepArdFH = true;
 }
 
 void PlayerBehaviourDetector::BlockOnBounceCheck() {

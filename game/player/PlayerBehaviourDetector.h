@@ -55,6 +55,8 @@ public:
     eng::Ref<BatFollowsBall> _BatFollowsBall;
     /// Present for the set-up, not used.
     eng::Ref<InputControls4StadiumV> _InputControls4StadiumV;
+    /// Left-handed play (the "leftHanded" setting, read on creation): the backhand side is +x.
+    bool leftHanded = false;
 
     void awake() override;
     /// Labels and counters of the three floating strokes.
@@ -62,7 +64,8 @@ public:
 
     /// `TopSpin` when the paddle is more than 0.7 L from the ball at the return.
     void TopspinCheck();
-    /// `StepArdFH` when, in addition, the paddle is at x < -0.7 (far on the backhand side).
+    /// `StepArdFH` when, in addition, the paddle is at x < -0.7 (far on the backhand side; x > 0.7
+    /// for a left-handed player).
     void StepArdFHCheck();
     /// `BlockOnBounce` (only without `TopSpin`) when the return was taken less than 0.8 m from the
     /// last table contact; that distance always schedules `BlockOnBounceBackToFalse` after 1 s.

@@ -15,6 +15,7 @@
 #include "game/extras/StatsPage.h"
 #include "game/extras/TableBounceWatcher.h"
 #include "game/match/Play_Out_Manager.h"
+#include "game/opponent/OpponentFigure.h"
 #include "game/ui/LocalisedText.h"
 #include "game/ui/MatchTexts.h"
 #include "scenes/AssetResources.h"
@@ -137,6 +138,11 @@ void createStatsPage(MatchStatistics* stats, eng::Scene& scene) {
     }
 }
 
+std::string meshOf(const eng::GameObject& go) {
+    const auto* renderer = go.getComponent<eng::MeshRenderer>();
+    return renderer ? renderer->mesh() : std::string();
+}
+
 eng::GameObject* standIn(eng::Scene& scene, const char* name, const std::string& mesh) {
     eng::GameObject* go = scene.createGameObject(name);
     go->setLayer(extras::kReplayLayer);
@@ -153,8 +159,13 @@ InstantReplay* createReplay(eng::Scene& scene, eng::Transform& ui) {
     eng::Camera* live = mainCam ? mainCam->getComponent<eng::Camera>() : nullptr;
     replay->liveCamera = live;
     replay->playerPaddle = scene.findWithTag(tags::kPlayerBat);
-    replay->opponentPaddle = scene.findWithTag(tags::kBatAI);
+    eng::GameObject* batAI = scene.findWithTag(tags::kBatAI);
+    replay->opponentPaddle = batAI;
     replay->opponentFigure = scene.find("Opponent");
+    // A figure that plays its paddle: the paddle shown swinging is its drawn twin, which the
+    // arm reaches; the puppet "BatAI" is not drawn.
+    const OpponentFigure* figure = batAI ? batAI->getComponent<OpponentFigure>() : nullptr;
+    if (figure && figure->blade) replay->opponentPaddle = figure->blade;
 
     // The stand-ins live on a layer only the replay camera sees; it leaves out the live ball and
     // paddles, so nothing of the rally that is not in the recording shows.
@@ -179,6 +190,12 @@ InstantReplay* createReplay(eng::Scene& scene, eng::Transform& ui) {
     replay->standInPlayerPaddle = standIn(scene, "ReplayPlayerPaddle", meshes::paddle(1));
     replay->standInOpponentPaddle = standIn(scene, "ReplayOpponentPaddle", meshes::paddle(2));
     replay->standInFigure = standIn(scene, "ReplayOpponent", meshes::kOpponent);
+    if (figure && figure->upperArm && figure->forearm) {
+        replay->opponentUpperArm = figure->upperArm;
+        replay->opponentForearm = figure->forearm;
+        replay->standInUpperArm = standIn(scene, "ReplayOpponentUpperArm", meshOf(*figure->upperArm));
+        replay->standInForearm = standIn(scene, "ReplayOpponentForearm", meshOf(*figure->forearm));
+    }
 
     // A small button beside the player's score and game balls (in the board's top band, which
     // keeps to the top edge on tall screens), and the label in its place while it plays.

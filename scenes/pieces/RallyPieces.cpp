@@ -60,6 +60,7 @@
 #include "game/rally/Thrid_Collision_Checker_WL.h"
 #include "scenes/AssetResources.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/HandPieces.h"
 #include "scenes/pieces/UiElements.h"
 #include "scenes/templates/BallTemplate.h"
 
@@ -192,6 +193,7 @@ eng::GameObject* createPlayerPaddle(eng::Scene& scene) {
     // Drawn as the equipped paddle (the shop's try-out shows others).
     auto* model = bat->addComponent<PaddleModelFromSaving>();
     for (int id = 1; id <= 6; ++id) model->paddleMeshes[static_cast<size_t>(id - 1)] = meshes::paddle(id);
+    createHoldingHand(scene, *bat);
     eng::BoxCollider* batBox = triggerBox(*bat, {0.34f, 0.42f, 0.22f});
     eng::GameObject* planeAI = scene.findWithTag(tags::kPlaneAI);
     // The rally member the swipe bar's switches arm; it takes the returns.

@@ -36,6 +36,8 @@ TEST(Models, AllAreWellFormed) {
         {"paddle VAV", [] { return makePaddle(PaddleKind::VAV); }},
         {"paddle ZIZ", [] { return makePaddle(PaddleKind::ZIZ); }},
         {"paddle VUV", [] { return makePaddle(PaddleKind::VUV); }},
+        {"right-hand fingers", [] { return makePaddleFingers(rgb(0xF0C8A0), false); }},
+        {"left-hand fingers", [] { return makePaddleFingers(rgb(0xF0C8A0), true); }},
     };
     for (const auto& [name, make] : models) {
         SCOPED_TRACE(name);
@@ -195,6 +197,34 @@ TEST(Opponent, PlayingPiecesJoinAtTheShoulderAndTheHand) {
     const Bounds fore = computeBounds(forearm);
     EXPECT_NEAR(fore.max.z - 0.042f, kOpponentForearm - 0.01f, 0.01f);
     for (const Vertex& v : forearm.vertices) EXPECT_TRUE(sameColour({v.r, v.g, v.b, 1}, look.skin));
+}
+
+TEST(Paddles, FingersLieOnTheFacesAndTheLeftHandIsTheRightOnesMirrorImage) {
+    const Colour skin = rgb(0xF0C8A0);
+    const Mesh right = makePaddleFingers(skin, false), left = makePaddleFingers(skin, true);
+    ASSERT_EQ(left.vertices.size(), right.vertices.size());
+    const float face = 0.005f;  // half the blade's thickness
+    double backX[2] = {0, 0};
+    int back[2] = {0, 0};
+    for (size_t i = 0; i < right.vertices.size(); ++i) {
+        const Vertex &r = right.vertices[i], &l = left.vertices[i];
+        EXPECT_FLOAT_EQ(l.px, -r.px);
+        EXPECT_FLOAT_EQ(l.py, r.py);
+        EXPECT_FLOAT_EQ(l.pz, r.pz);
+        // On the rubber, never through it; round the handle's foot of the blade.
+        EXPECT_GE(std::fabs(r.pz), face - 1e-4f) << r.px << ", " << r.py << ", " << r.pz;
+        EXPECT_LT(r.py, 0.0f);
+        EXPECT_GT(r.py, -kBladeHalfHeight - kHandleLength);
+        EXPECT_TRUE(sameColour({r.r, r.g, r.b, 1}, skin));
+        if (r.pz < 0) {
+            backX[0] += r.px, ++back[0];
+            backX[1] += l.px, ++back[1];
+        }
+    }
+    // The index finger across the backhand face: to +x for a right hand, to -x for a left one.
+    ASSERT_GT(back[0], 0);
+    EXPECT_GT(backX[0] / back[0], 0.015);
+    EXPECT_LT(backX[1] / back[1], -0.015);
 }
 
 TEST(Opponent, LegendLooksAreDistinct) {

@@ -11,6 +11,7 @@
 #include "Pixels.h"
 #include "BotWindowSuite.h"
 #include "assets/Image.h"
+#include "assets/Models.h"
 #include "bot/AutoplayBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,18 +22,21 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Settings.h"
 #include "engine/services/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
 #include "game/extras/ExtrasNames.h"
 #include "game/extras/InstantReplay.h"
+#include "game/extras/PaddleHand.h"
 #include "game/extras/MatchStatistics.h"
 #include "game/extras/SpinMark.h"
 #include "game/extras/StatsPage.h"
 #include "game/match/Scoring.h"
 #include "game/match/ScoringAI.h"
 #include "scenes/AssetResources.h"
+#include "scenes/pieces/HandPieces.h"
 
 namespace {
 
@@ -97,6 +101,23 @@ TEST_F(ExtrasRender, AReplayFrameShowsTheStandInBallFromTheSideCameraWithItsLabe
     const Rect r = replay->replayLabel->getComponent<RectTransform>()->screenRect();
     const Rgb plate = pixel(img, r.x + 6, r.y + r.height * 0.5f);
     EXPECT_GT(plate.r, plate.g + 0.2f) << plate.r << ", " << plate.g << ", " << plate.b;
+
+    // Later in the point: the opponent's stand-in plays with its arm, the hand on its paddle.
+    const GameObject* forearm = replay->standInForearm.get();
+    ASSERT_NE(forearm, nullptr);
+    bool armInView = false;
+    Vec3 armOnScreen;
+    for (int i = 0; i < 60 * 12 && replay->playing() && !armInView; ++i) {
+        frame();
+        const Transform& t = forearm->transform();
+        armOnScreen = side->worldToScreenPoint(t.position() + t.forward() * (0.5f * assets::kOpponentForearm));
+        const Vec3 chest = side->worldToScreenPoint(replay->standInFigure->transform().position() + Vec3{0, 1.2f, 0});
+        armInView = forearm->activeInHierarchy() && armOnScreen.z > 0 && armOnScreen.x > 20 && armOnScreen.x < kWidth - 20 &&
+                    armOnScreen.y > 20 && armOnScreen.y < kHeight - 20 && chest.z > 0 && chest.x < kWidth - 60;
+    }
+    ASSERT_TRUE(armInView) << "the side camera never showed the opponent with its arm";
+    const assets::Image withArm = picture("ReplayOpponentArm.png");
+    EXPECT_TRUE(tt_test::skinNear(withArm, armOnScreen.x, armOnScreen.y, 3)) << "no forearm where the replay puts it";
 }
 
 TEST_F(ExtrasRender, TheStatsPageDrawsADotPerBounceInItsStrikersColourOverTheTableMap) {
@@ -171,6 +192,58 @@ TEST_F(ExtrasRender, TheSpinTrailIsTintedByTheBallsSpin) {
         if (best > 0.25f) ++warm;
     }
     EXPECT_GE(warm, 2) << "the beads do not show the top-spin tint";
+}
+
+class LeftHandRender : public tt_test::BotWindowSuite<kWidth, kHeight> {
+protected:
+    void SetUp() override {
+        XvfbSuite::SetUp();
+        if (!displayReady()) return;
+        Settings::setOverride(Settings::kLeftHanded, "on");
+        openWindow("tt-left-hand-render", 3);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(engine_->loadSceneNow(scenes::kStandardMatch));
+    }
+    void TearDown() override {
+        BotWindowSuite::TearDown();
+        Settings::clearOverrides();
+    }
+    void frame() { desktop_.frameUnpaced(false); }
+};
+
+TEST_F(LeftHandRender, ThePaddleIsDrawnInTheLeftHandMidRally) {
+    // Mid-rally: the ball on its way to the player, the paddle out to meet it, the fist and the
+    // forearm behind it well inside the picture.
+    const GameObject* forearm = GameObject::find(scenes::pieces::kPaddleForearmObject);
+    ASSERT_NE(forearm, nullptr);
+    const PaddleHand* hand = forearm->getComponent<PaddleHand>();
+    const Camera* cam = Camera::main();
+    auto inside = [](const Vec3& p) { return p.z > 0 && p.x > 20 && p.x < kWidth - 20 && p.y > 20 && p.y < kHeight - 20; };
+    Vec3 fist, arm;
+    bool ready = false;
+    for (int i = 0; i < 60 * 90 && !ready; ++i) {
+        frame();
+        const GameObject* ball = GameObject::findWithTag(tags::kPingPongBall);
+        const auto* body = ball ? ball->getComponent<Rigidbody>() : nullptr;
+        const Transform& t = forearm->transform();
+        fist = cam->worldToScreenPoint(hand->gripPosition());
+        arm = cam->worldToScreenPoint(t.position() + t.forward() * (0.6f * hand->reach));
+        ready = body && body->velocity().z < 0 && ball->transform().position().z < 0.5f && forearm->getComponent<MeshRenderer>()->enabled() &&
+                inside(fist) && inside(arm);
+    }
+    ASSERT_TRUE(ready) << "no rally ball coming to a paddle held in view";
+    const assets::Image img = picture("LeftHandedPaddle.png");
+    EXPECT_TRUE(tt_test::skinNear(img, fist.x, fist.y, 3)) << "no fist on the paddle's grip";
+    EXPECT_TRUE(tt_test::skinNear(img, arm.x, arm.y, 3)) << "no forearm behind the grip";
+    // The left arm: it comes from the left of the body, so it is never drawn right of a grip
+    // that is itself right of the body's left side.
+    const Transform& view = cam->transform();
+    const float gripFromBody = Vec3::dot(hand->gripPosition() - view.position(), view.right()) - hand->bodySide;
+    if (gripFromBody > 0.05f) {
+        EXPECT_LT(arm.x, fist.x);
+    } else if (gripFromBody < -0.05f) {
+        EXPECT_GT(arm.x, fist.x);
+    }
 }
 
 }  // namespace

@@ -21,4 +21,16 @@ inline Rgb pixel(const assets::Image& img, float sx, float sy) {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
 }
 
+/// Skin (the players' arms), lit or in its own shade: warm, with far more green than the red
+/// floor has and more red than the table's blue-green.
+inline bool isSkin(Rgb c) { return c.r > 0.35f && c.g > 0.6f * c.r && c.g > c.b && c.r > c.b + 0.08f; }
+
+/// A skin pixel within `radius` pixels of (sx, sy).
+inline bool skinNear(const assets::Image& img, float sx, float sy, int radius) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (isSkin(pixel(img, sx + static_cast<float>(dx), sy + static_cast<float>(dy)))) return true;
+    return false;
+}
+
 }  // namespace tt_test

@@ -78,6 +78,12 @@ inline constexpr Vec3 kPaddleGripPoint{0.0f, -(kBladeHalfHeight + 0.055f), 0.0f}
 /// with the forehand face normal along +z, handle pointing down -y.
 Mesh makePaddle(PaddleKind kind);
 
+/// The fingers that show a paddle held in a shakehand grip, in paddle space: the index finger
+/// across the foot of the backhand (-z) face, the thumb on the forehand face; a right hand's
+/// index finger points to +x, a left hand's (the mirror image) to -x. The fist round the handle
+/// is the forearm's (makeOpponentForearm).
+Mesh makePaddleFingers(Colour skin, bool leftHand);
+
 /// Colours of an opponent figure (and of the matching portrait).
 struct FigureLook {
     Colour skin;

@@ -5,11 +5,13 @@
 // switch off the match is exactly what it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <string>
 
+#include "assets/Models.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/Settings.h"
 #include "engine/services/TrailRenderer.h"
 #include "engine/ui/Button.h"
@@ -26,9 +29,12 @@
 #include "game/extras/ExtrasNames.h"
 #include "game/extras/InstantReplay.h"
 #include "game/extras/MatchStatistics.h"
+#include "game/extras/PaddleHand.h"
+#include "game/player/PlayerBehaviourDetector.h"
 #include "game/extras/SpinMark.h"
 #include "game/extras/StatsPage.h"
 #include "game/match/Play_Out_Manager.h"
+#include "scenes/pieces/HandPieces.h"
 #include "scenes/templates/BallTemplate.h"
 #include "tests/game/scenarios/MatchSceneFixture.h"
 
@@ -84,6 +90,8 @@ protected:
         f.playerPaddle = pose(r.playerPaddle.get());
         f.opponentPaddle = pose(r.opponentPaddle.get());
         f.opponentFigure = pose(r.opponentFigure.get());
+        f.opponentUpperArm = pose(r.opponentUpperArm.get());
+        f.opponentForearm = pose(r.opponentForearm.get());
         f.camera = pose(&r.liveCamera->gameObject());
         f.fieldOfView = r.liveCamera->fieldOfView();
         f.time = engine->time().unscaledTime;
@@ -160,6 +168,7 @@ TEST_F(Extras, AReplayPlaysAtHalfSpeedFromTheSideCameraThenHandsBackAndATapSkips
     EXPECT_EQ(eng::Camera::main(), liveCam) << "the live camera stays the main camera";
     const int64_t first = r->playhead();
     const float recordedStart = r->buffer().at(first).time;
+    int handOnHandle = 0;
     for (int i = 0; i < 60; ++i) {
         step();
         const ReplayFrame& f = r->buffer().at(r->playhead());
@@ -167,7 +176,20 @@ TEST_F(Extras, AReplayPlaysAtHalfSpeedFromTheSideCameraThenHandsBackAndATapSkips
             ASSERT_EQ(r->standInBall->transform().position(), f.ball.position);
         }
         ASSERT_EQ(r->standInPlayerPaddle->transform().position(), f.playerPaddle.position);
+        // The opponent plays its paddle with its arm in the replay too.
+        ASSERT_EQ(r->standInOpponentPaddle->transform().position(), f.opponentPaddle.position);
+        ASSERT_EQ(r->standInUpperArm->transform().position(), f.opponentUpperArm.position);
+        ASSERT_EQ(r->standInForearm->transform().rotation(), f.opponentForearm.rotation);
+        // ... and the stand-in's hand is on the stand-in paddle's handle.
+        const eng::Transform& forearm = r->standInForearm->transform();
+        const eng::Transform& blade = r->standInOpponentPaddle->transform();
+        const eng::Vec3 hand = forearm.position() + forearm.rotation() * eng::Vec3{0, 0, assets::kOpponentForearm};
+        const eng::Vec3 grip = blade.position() + blade.rotation() * eng::Vec3{0, assets::kPaddleGripPoint.y, 0};
+        if (eng::Vec3::distance(hand, grip) < 0.03f) ++handOnHandle;
     }
+    EXPECT_GT(handOnHandle, 54) << "the replayed hand is off the replayed paddle";
+    for (const eng::GameObject* arm : {r->standInUpperArm.get(), r->standInForearm.get()}) EXPECT_TRUE(arm->activeInHierarchy());
+    EXPECT_EQ(r->standInForearm->getComponent<eng::MeshRenderer>()->mesh(), r->opponentForearm->getComponent<eng::MeshRenderer>()->mesh());
     // One real second shows half a second of the point.
     EXPECT_NEAR(r->buffer().at(r->playhead()).time - recordedStart, 0.5f, 0.05f);
 
@@ -399,6 +421,108 @@ TEST_F(Extras, LeftHandedPlaySendsATouchOnTheRightToTheBackhand) {
         EXPECT_EQ(holder->transform().up().y > 0, c.forehand) << (c.leftHanded ? "left" : "right") << "-handed at " << c.xShare;
         engine->input().pointerUp(1, at);
         step();
+    }
+}
+
+TEST_F(Extras, LeftHandedPlayShowsThePaddleInTheLeftHandAndNothingOfItRightHanded) {
+    switches(true, true, true, false);
+    restart(3);
+    EXPECT_EQ(eng::GameObject::find(scenes::pieces::kPaddleForearmObject), nullptr);
+    EXPECT_EQ(eng::GameObject::find(scenes::pieces::kPaddleFingersObject), nullptr);
+
+    switches(true, true, true, true);
+    MatchScene::TearDown();
+    start(scenes::kStandardMatch, 0.8f, 3);
+    eng::GameObject* forearm = eng::GameObject::find(scenes::pieces::kPaddleForearmObject);
+    eng::GameObject* fingers = eng::GameObject::find(scenes::pieces::kPaddleFingersObject);
+    ASSERT_TRUE(forearm && fingers);
+    eng::GameObject* paddle = eng::GameObject::findWithTag(tags::kPlayerBat);
+    EXPECT_EQ(fingers->transform().parent(), &paddle->transform()) << "the fingers ride on the paddle";
+    const PaddleHand* hand = forearm->getComponent<PaddleHand>();
+    ASSERT_NE(hand, nullptr);
+    auto drawn = [](const eng::GameObject* go) { return go->getComponent<eng::MeshRenderer>()->enabled(); };
+    // The bot plays: the hand is drawn exactly while the paddle is, its fist closes on the grip,
+    // and the arm runs down and back towards the left of the body: from the right of a paddle
+    // held out on the left, across the body from the left of one held on the right.
+    int shown = 0, hidden = 0, fromRight = 0, fromLeft = 0;
+    for (int i = 0; i < 60 * 40; ++i) {
+        step();
+        ASSERT_EQ(drawn(forearm), drawn(paddle)) << "frame " << i;
+        ASSERT_EQ(drawn(fingers), drawn(paddle)) << "frame " << i;
+        if (!drawn(paddle)) {
+            ++hidden;
+            continue;
+        }
+        ++shown;
+        const eng::Transform& t = paddle->transform();
+        const eng::Vec3 grip = t.position() + t.rotation() * hand->grip;
+        const eng::Vec3 elbow = forearm->transform().position();
+        ASSERT_LT(eng::Vec3::distance(elbow + forearm->transform().forward() * hand->reach, grip), 1e-4f) << "frame " << i;
+        ASSERT_LT(elbow.y, grip.y - 0.1f);
+        ASSERT_LT(elbow.z, grip.z - 0.1f);
+        const eng::Transform& cam = eng::Camera::main()->transform();
+        const float gripFromBody = eng::Vec3::dot(grip - cam.position(), cam.right()) - hand->bodySide;
+        const float elbowSide = eng::Vec3::dot(elbow - grip, cam.right());
+        if (gripFromBody < -0.05f) {
+            ++fromRight;
+            EXPECT_GT(elbowSide, 0) << "frame " << i;
+        } else if (gripFromBody > 0.05f) {
+            ++fromLeft;
+            EXPECT_LT(elbowSide, 0) << "frame " << i;
+        }
+    }
+    EXPECT_GT(shown, 600);
+    EXPECT_GT(hidden, 60);
+    EXPECT_GT(fromRight, 10);
+    EXPECT_GT(fromLeft, 10);
+}
+
+TEST_F(Extras, ABotPlaysALeftHandedMatchThroughTheTouchScreenWithItsStrokesOnTheLeftHandersSides) {
+    // The same bot, seed and skill with each hand. The statistics name each return by the
+    // paddle's turn: a left-hander's forehands are touched on the left of the screen, a
+    // right-hander's on the right. The stroke detector's step-arounds are taken far out on the
+    // backhand side of the court: +x for a left-hander.
+    const float w = static_cast<float>(eng::Screen::width());
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left-handed" : "right-handed");
+        switches(true, true, true, left);
+        MatchScene::TearDown();
+        eng::RunReport::clear();
+        start(scenes::kStandardMatch, 0.7f, 5);
+        MatchStatistics* s = MatchStatistics::find();
+        ASSERT_NE(s, nullptr);
+        eng::GameObject* paddle = eng::GameObject::findWithTag(tags::kPlayerBat);
+        int forehands = 0, backhands = 0, stepArounds = 0, checked = 0;
+        const double t0 = engine->time().unscaledTime;
+        while (!eng::RunReport::done() && engine->time().unscaledTime - t0 < 1800) {
+            step();
+            const bool forehand = s->forehands() > forehands, backhand = s->backhands() > backhands;
+            if ((forehand || backhand) && eng::Input::getTouchCount() > 0) {
+                const float x = eng::Input::getTouch(0).position.x / w;
+                // Near the split the finger may have crossed it within the stroke's frame.
+                const float split = left ? 1.0f - InputControls4StadiumV::kForehandFraction : InputControls4StadiumV::kForehandFraction;
+                if (std::fabs(x - split) > 0.03f) {
+                    ++checked;
+                    EXPECT_EQ(forehand, left ? x < split : x > split) << (forehand ? "forehand" : "backhand") << " touched at " << x;
+                }
+            }
+            if (s->stepAroundForehands() > stepArounds) {
+                const float x = paddle->transform().position().x;
+                EXPECT_GT(left ? x : -x, PlayerBehaviourDetector::kStepAroundX * -1.0f) << "a step-around away from the backhand corner";
+            }
+            forehands = s->forehands();
+            backhands = s->backhands();
+            stepArounds = s->stepAroundForehands();
+        }
+        ASSERT_TRUE(eng::RunReport::done()) << "the match never finished";
+        EXPECT_GT(s->pointsWon(Side::Player), 0);
+        EXPECT_GT(s->pointsWon(Side::Opponent), 0);
+        EXPECT_GT(forehands, 5);
+        EXPECT_GT(backhands, 5);
+        EXPECT_GT(checked, (forehands + backhands) / 2);
+        EXPECT_EQ(eng::RunReport::numbers().at("statsForehandsPlayer"), forehands);
+        EXPECT_EQ(eng::RunReport::numbers().at("statsBackhandsPlayer"), backhands);
+        for (const auto& line : eng::Log::lines()) EXPECT_EQ(line.level, eng::LogLevel::Info) << line.text;
     }
 }
 

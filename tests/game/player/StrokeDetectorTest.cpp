@@ -113,6 +113,30 @@ TEST_F(StrokeDetector, ChecksAgainstTheirThresholds) {
     }
 }
 
+TEST_F(StrokeDetector, AStepAroundIsTakenOnTheBackhandSideOfTheHandThatPlays) {
+    // A far return (topspin distance) at each x, for both hands; left-handed play reads the
+    // setting on creation, so it is set here as the setting would.
+    struct Row {
+        float x;
+        bool rightHanded, leftHanded;
+    } rows[] = {{-0.9f, true, false}, {-0.71f, true, false}, {-0.7f, false, false}, {0.0f, false, false},
+                {0.7f, false, false}, {0.71f, false, true},  {0.9f, false, true}};
+    for (bool left : {false, true}) {
+        detector->leftHanded = left;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(left ? "left" : "right") + "-handed at x = " + std::to_string(row.x));
+            detector->TopSpin = detector->StepArdFH = false;
+            returnBehindEnd({row.x, 1.0f, -2.0f}, {row.x, 1.0f, -2.75f});
+            EXPECT_TRUE(detector->TopSpin);
+            EXPECT_EQ(detector->StepArdFH, left ? row.leftHanded : row.rightHanded);
+        }
+    }
+    // Near the ball it is no step-around on either side.
+    detector->StepArdFH = false;
+    returnBehindEnd({0.9f, 1.0f, -2.0f}, {0.9f, 1.0f, -2.3f});
+    EXPECT_FALSE(detector->StepArdFH);
+}
+
 TEST_F(StrokeDetector, DropShotWhenTheOpponentAnticipatesAShortBall) {
     for (auto [z, expected] : {std::pair{0.79f, true}, {0.8f, false}, {-0.2f, true}, {1.5f, false}}) {
         SCOPED_TRACE(z);
