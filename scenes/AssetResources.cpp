@@ -51,9 +51,10 @@ void registerAll() {
     addMesh(meshes::kBallOrange, [] { return assets::makeBall(assets::BallColour::Orange); });
     addMesh(meshes::kBallMark, [] { return ballMark(); });
     addMesh(meshes::kOpponent, [] { return assets::makeOpponent(assets::defaultOpponentLook()); });
-    addMesh(meshes::kStadium, [] { return assets::makeStadium(); });
-    addMesh(meshes::kStadiumShell, [] { return assets::makeStadiumShell(); });
+    addMesh(meshes::kStadium, [] { return assets::makeStadiumShell(); });
     addMesh(meshes::kCrowd, [] { return assets::makeCrowd(); });
+    eng::Resources::addGenerator<assets::Image>(std::string(kImagePrefix) + textures::kCrowdAtlas,
+                                                [] { return std::make_shared<assets::Image>(assets::makeCrowdAtlas()); });
     addMesh(meshes::kShopShelf, [] { return assets::makeShopShelf(); });
     for (assets::PaddleKind k : assets::kAllPaddles) addMesh(meshes::paddle(static_cast<int>(k)), [k] { return assets::makePaddle(k); });
     for (int i = 0; i < assets::kLegendCount; ++i)

@@ -17,8 +17,9 @@ inline constexpr const char* kBallOrange = "Meshes/BallOrange";
 /// The ball's printed mark (spin view), in the ball's frame.
 inline constexpr const char* kBallMark = "Meshes/BallMark";
 inline constexpr const char* kOpponent = "Meshes/Opponent";
+/// The building: floor, stands, walls, towers; the people on the stands are `kCrowd`.
 inline constexpr const char* kStadium = "Meshes/Stadium";
-inline constexpr const char* kStadiumShell = "Meshes/StadiumShell";
+/// The crowd's cards, textured with `textures::kCrowdAtlas`.
 inline constexpr const char* kCrowd = "Meshes/Crowd";
 inline constexpr const char* kShopShelf = "Meshes/ShopShelf";
 /// "Meshes/Paddle_Base", "Meshes/Paddle_Vozivude", ... by profile number 1..6.
@@ -26,6 +27,10 @@ std::string paddle(int kind);
 /// "Meshes/Opponent_Legend_01" ... "_12": the legend figures, `index` 0..11.
 std::string legendFigure(int index);
 }  // namespace meshes
+
+namespace textures {
+inline constexpr const char* kCrowdAtlas = "Textures/CrowdAtlas";
+}  // namespace textures
 
 /// Prefix of the pixel resources behind sprite and texture paths.
 inline constexpr const char* kImagePrefix = "Images/";

@@ -92,10 +92,15 @@ StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
         return queue_->jobs.back().get();
     };
     // The court is built first.
-    Queue::Job* stadium =
-        addJob([] { return std::static_pointer_cast<void>(std::make_shared<assets::Mesh>(assets::makeStadium())); });
-    eng::Resources::addGenerator<assets::Mesh>(
-        meshes::kStadium, [q = queue_, stadium] { return std::static_pointer_cast<assets::Mesh>(stadium->take()); });
+    const auto addMesh = [&](const char* path, assets::Mesh (*make)()) {
+        Queue::Job* job = addJob([make] { return std::static_pointer_cast<void>(std::make_shared<assets::Mesh>(make())); });
+        eng::Resources::addGenerator<assets::Mesh>(path, [q = queue_, job] { return std::static_pointer_cast<assets::Mesh>(job->take()); });
+    };
+    addMesh(meshes::kStadium, [] { return assets::makeStadiumShell(); });
+    addMesh(meshes::kCrowd, [] { return assets::makeCrowd(); });
+    Queue::Job* atlas = addJob([] { return std::static_pointer_cast<void>(std::make_shared<assets::Image>(assets::makeCrowdAtlas())); });
+    eng::Resources::addGenerator<assets::Image>(std::string(kImagePrefix) + textures::kCrowdAtlas,
+                                                [q = queue_, atlas] { return std::static_pointer_cast<assets::Image>(atlas->take()); });
     const auto catalogue = assets::spriteCatalogue();
     for (const char* path : kStartSprites) {
         auto it = entry(catalogue, path);

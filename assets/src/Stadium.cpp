@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
+#include "assets/Image.h"
 #include "assets/Models.h"
 #include "assets/Random.h"
 
@@ -215,11 +217,17 @@ Mesh makeStadiumShell() {
     return m;
 }
 
-// Spectators are cards: a torso with its shoulders, a face and the hair on top as flat quads,
-// each turned towards the middle of the court where the cameras are. A box figure cost about
-// twenty triangles, most of them a few pixels big, and a software rasteriser pays per triangle;
-// a card figure costs eight.
-Mesh makeCrowd(std::uint64_t seed) {
+namespace {
+
+// Who sits where: one entry per occupied seat, drawn from the seed in seat order.
+struct Spectator {
+    Vec3 base;  // seat point on the tier
+    float torso = 0, headSize = 0;
+    bool hair = false, arms = false;
+    Colour shirt, skin, hairColour;
+};
+
+std::vector<Spectator> spectators(std::uint64_t seed) {
     static constexpr Colour kShirts[] = {rgb(0xE74C3C), rgb(0x3498DB), rgb(0xF1C40F), rgb(0x2ECC71), rgb(0xECF0F1),
                                          rgb(0x9B59B6), rgb(0xE67E22), rgb(0x1ABC9C), rgb(0x34495E), rgb(0xFF6FB0),
                                          rgb(0x222222), rgb(0xC0392B)};
@@ -228,72 +236,99 @@ Mesh makeCrowd(std::uint64_t seed) {
     static constexpr Colour kHair[] = {rgb(0x1A1A1A), rgb(0x3B2A1A), rgb(0x6B4423), rgb(0xD9B26F), rgb(0xA0A0A0),
                                        rgb(0x8E2F1C)};
     Rng rng(seed);
-    Mesh m;
+    std::vector<Spectator> out;
     for (const Stand& s : kStands) {
         const int seats = static_cast<int>(2.0f * s.halfLength / kSeatPitch);
         for (int k = 0; k < kTiers; ++k) {
             for (int i = 0; i < seats; ++i) {
                 if (rng.chance(0.17)) continue;
+                Spectator p;
                 const float along = -s.halfLength + kSeatPitch * (static_cast<float>(i) + 0.5f) + rng.range(-0.06f, 0.06f);
-                const float out = kTierDepth * static_cast<float>(k) + kTierDepth * 0.55f + rng.range(-0.05f, 0.05f);
-                const float y = tierTop(k);
-                const float torso = rng.range(0.42f, 0.55f);
-                const Colour shirt = mix(kShirts[rng.below(12)], palette::kWhite, rng.range(0.0f, 0.2f));
-                const Colour skin = kSkins[rng.below(6)];
-                const Vec3 base = standPoint(s, out, y, along);
-                // Facing the middle of the court: `side` along the card, `front` out of it.
-                const Vec3 front = normalise(Vec3{-base.x, 0, -base.z});
-                const Vec3 side = normalise(cross(Vec3{0, 1, 0}, front));
-                const Vec3 up{0, 1, 0};
-                // A card between `lo` and `hi` heights, `half` wide, `ahead` in front of the seat.
-                const auto card = [&](float lo, float hi, float half, float ahead, Colour bottom, Colour top) {
-                    const Vec3 c = base + front * ahead;
-                    const Vec3 a = c - side * half + up * lo, b = c - side * half + up * hi;
-                    const Vec3 d = c + side * half + up * hi, e = c + side * half + up * lo;
-                    const std::uint32_t first = static_cast<std::uint32_t>(m.vertices.size());
-                    addQuad(m, a, e, d, b, top);
-                    // Bottom corners a shade darker: the row in front and the seat shade the lap.
-                    for (std::uint32_t v : {first, first + 1}) {
-                        m.vertices[v].r = bottom.r, m.vertices[v].g = bottom.g, m.vertices[v].b = bottom.b;
-                    }
-                };
-                card(0.0f, torso, 0.17f, 0.13f, mix(shirt, palette::kBlack, 0.25f), shirt);
-                {
-                    // The shoulders on top: lit from above, they give the rows their depth.
-                    const Vec3 c = base + up * torso;
-                    addQuad(m, c + front * 0.13f - side * 0.17f, c + front * 0.13f + side * 0.17f, c - front * 0.13f + side * 0.17f,
-                            c - front * 0.13f - side * 0.17f, shirt);
-                }
-                const float headSize = rng.range(0.17f, 0.21f);
-                const bool hair = rng.chance(0.8);
-                // With hair, the top of the head is a hair-coloured card a little larger and in
-                // front of the face, as the hair box was.
-                const float faceTop = hair ? headSize * 0.75f : headSize;
-                card(torso + 0.02f, torso + 0.02f + faceTop, headSize * 0.5f, headSize * 0.5f, skin, skin);
-                if (hair) {
-                    const Colour h = kHair[rng.below(6)];
-                    card(torso + 0.02f + faceTop, torso + 0.02f + faceTop + headSize * 0.3f, headSize * 0.52f, headSize * 0.52f, h, h);
-                }
-                if (rng.chance(0.1)) {
-                    // A fan with raised arms.
-                    for (float a : {-1.0f, 1.0f}) {
-                        const Vec3 c = base + front * 0.04f + side * (0.18f * a);
-                        const Vec3 p0 = c - side * 0.04f + up * (torso - 0.08f), p1 = c - side * 0.04f + up * (torso + 0.45f);
-                        const Vec3 p2 = c + side * 0.04f + up * (torso + 0.45f), p3 = c + side * 0.04f + up * (torso - 0.08f);
-                        addQuad(m, p0, p3, p2, p1, shirt);
-                    }
-                }
+                const float outward = kTierDepth * static_cast<float>(k) + kTierDepth * 0.55f + rng.range(-0.05f, 0.05f);
+                p.base = standPoint(s, outward, tierTop(k), along);
+                p.torso = rng.range(0.42f, 0.55f);
+                p.shirt = mix(kShirts[rng.below(12)], palette::kWhite, rng.range(0.0f, 0.2f));
+                p.skin = kSkins[rng.below(6)];
+                p.headSize = rng.range(0.17f, 0.21f);
+                p.hair = rng.chance(0.8);
+                if (p.hair) p.hairColour = kHair[rng.below(6)];
+                p.arms = rng.chance(0.1);
+                out.push_back(p);
             }
         }
+    }
+    return out;
+}
+
+// A figure's card: half its width and its height (m), from the seat up.
+float cardHalfWidth(const Spectator& p) { return p.arms ? 0.22f : 0.17f; }
+float cardHeight(const Spectator& p) {
+    const float head = p.hair ? p.headSize * 1.05f : p.headSize;
+    return std::max(p.torso + 0.02f + head, p.arms ? p.torso + 0.45f : 0.0f);
+}
+
+int atlasRows(std::size_t figures) {
+    return std::max(1, (static_cast<int>(figures) + kCrowdAtlasColumns - 1) / kCrowdAtlasColumns);
+}
+
+}  // namespace
+
+// Spectators are cards turned towards the middle of the court where the cameras are, one a
+// figure, its picture a cell of the crowd atlas, cut out round the figure. Figures of several
+// flat pieces cost a software rasteriser eight triangles or more each, most of them a few
+// pixels big; a card costs two.
+Mesh makeCrowd(std::uint64_t seed) {
+    const std::vector<Spectator> people = spectators(seed);
+    const float cellU = 1.0f / static_cast<float>(kCrowdAtlasColumns), cellV = 1.0f / static_cast<float>(atlasRows(people.size()));
+    Mesh m;
+    for (std::size_t n = 0; n < people.size(); ++n) {
+        const Spectator& p = people[n];
+        const Vec3 front = normalise(Vec3{-p.base.x, 0, -p.base.z});
+        const Vec3 side = normalise(cross(Vec3{0, 1, 0}, front));
+        const Vec3 up{0, 1, 0};
+        const Vec3 c = p.base + front * 0.13f;
+        const float half = cardHalfWidth(p), h = cardHeight(p);
+        const Vec3 a = c - side * half, d = c + side * half;
+        const std::uint32_t first = static_cast<std::uint32_t>(m.vertices.size());
+        addQuad(m, a, d, d + up * h, a + up * h, palette::kWhite);
+        // The cell: u left to right, v down from the picture's top row.
+        const float u0 = static_cast<float>(n % kCrowdAtlasColumns) * cellU;
+        const float v0 = static_cast<float>(n / kCrowdAtlasColumns) * cellV;
+        const float uv[4][2] = {{u0, v0 + cellV}, {u0 + cellU, v0 + cellV}, {u0 + cellU, v0}, {u0, v0}};
+        for (std::uint32_t k = 0; k < 4; ++k) m.vertices[first + k].u = uv[k][0], m.vertices[first + k].v = uv[k][1];
     }
     return m;
 }
 
-Mesh makeStadium(std::uint64_t seed) {
-    // The crowd before the stands it sits on, for the same reason.
-    Mesh m = makeCrowd(seed);
-    append(m, makeStadiumShell());
-    return m;
+Image makeCrowdAtlas(std::uint64_t seed) {
+    const std::vector<Spectator> people = spectators(seed);
+    Image img = makeImage(kCrowdAtlasColumns * kCrowdCellWidth, atlasRows(people.size()) * kCrowdCellHeight);
+    for (std::size_t n = 0; n < people.size(); ++n) {
+        const Spectator& p = people[n];
+        const float half = cardHalfWidth(p), h = cardHeight(p);
+        const float x0 = static_cast<float>(static_cast<int>(n % kCrowdAtlasColumns) * kCrowdCellWidth);
+        const float y0 = static_cast<float>(static_cast<int>(n / kCrowdAtlasColumns) * kCrowdCellHeight);
+        const float sx = static_cast<float>(kCrowdCellWidth) / (2 * half), sy = static_cast<float>(kCrowdCellHeight) / h;
+        // A piece of the figure from `x` (m from its middle) and `y` (m above the seat), w x t.
+        const auto piece = [&](float x, float y, float w, float t, Colour c) {
+            fillRect(img, x0 + (x + half) * sx, y0 + (h - y - t) * sy, w * sx, t * sy, c);
+        };
+        if (p.arms)
+            for (float s : {-1.0f, 1.0f}) piece(s * 0.18f - 0.04f, p.torso - 0.08f, 0.08f, 0.53f, p.shirt);
+        // The torso a shade darker towards the lap, which the row in front and the seat shade,
+        // and its shoulders bright: lit from above.
+        constexpr int kBands = 6;
+        for (int b = 0; b < kBands; ++b) {
+            const float t = (static_cast<float>(b) + 0.5f) / kBands;
+            piece(-0.17f, p.torso * static_cast<float>(b) / kBands, 0.34f, p.torso / kBands,
+                  mix(mix(p.shirt, palette::kBlack, 0.25f), p.shirt, t));
+        }
+        piece(-0.17f, p.torso - 0.03f, 0.34f, 0.03f, mix(p.shirt, palette::kWhite, 0.3f));
+        const float faceTop = p.hair ? p.headSize * 0.75f : p.headSize;
+        piece(-p.headSize * 0.5f, p.torso + 0.02f, p.headSize, faceTop, p.skin);
+        if (p.hair) piece(-p.headSize * 0.52f, p.torso + 0.02f + faceTop, p.headSize * 1.04f, p.headSize * 0.3f, p.hairColour);
+    }
+    return img;
 }
 
 }  // namespace assets

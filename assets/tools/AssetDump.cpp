@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     save(root / "models" / "paddles_front.png", makeSheet(fronts, 6, rgb(0x3A4250)));
     save(root / "models" / "paddles_back.png", makeSheet(backs, 6, rgb(0x3A4250)));
 
-    Mesh stadium = makeStadium();
+    Mesh stadium = makeStadiumShell();  // the crowd's cards take their look from a picture
     append(stadium, court);
     save(root / "models" / "stadium_player_view.png", tools::renderPreview(stadium, {{0, 2.2f, -6.0f}, {0, 1.5f, 6.0f}, 70}, 800, 450));
     save(root / "models" / "stadium_overview.png", tools::renderPreview(stadium, {{-13.0f, 16.0f, -18.0f}, {0, 1.0f, 2.0f}, 60}, 800, 450));

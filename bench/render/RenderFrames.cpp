@@ -39,6 +39,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
 #include "scenes/AssetResources.h"
+#include "scenes/pieces/CourtPieces.h"
 
 namespace {
 
@@ -68,7 +69,11 @@ Rally buildStadium(Scene& s, bool stadium, bool ui) {
     cam->addComponent<Camera>()->setFieldOfView(55);
     // Static like the stadium builder's (TT_BENCH_DYNAMIC draws them as moving objects).
     const bool isStatic = std::getenv("TT_BENCH_DYNAMIC") == nullptr;
-    if (stadium) meshAt(s, "Stadium", std::getenv("TT_BENCH_MESH") ? std::getenv("TT_BENCH_MESH") : scenes::meshes::kStadium, {0, 0, 0})->isStatic = isStatic;
+    if (stadium) {
+        MeshRenderer* building = meshAt(s, "Stadium", std::getenv("TT_BENCH_MESH") ? std::getenv("TT_BENCH_MESH") : scenes::meshes::kStadium, {0, 0, 0});
+        building->isStatic = isStatic;
+        scenes::pieces::createCrowd(building->gameObject())->getComponent<MeshRenderer>()->isStatic = isStatic;
+    }
     meshAt(s, "Table", scenes::meshes::kTable, {0, 0, 0})->isStatic = isStatic;
     meshAt(s, "Net", scenes::meshes::kNet, {0, 0, 0});
     meshAt(s, "Opponent", scenes::meshes::kOpponent, {0.2f, 0, 2.3f});

@@ -33,6 +33,16 @@ eng::GameObject* createTagged(eng::Scene& scene, const char* name, const char* t
     return go;
 }
 
+eng::GameObject* createCrowd(eng::GameObject& stadium) {
+    eng::GameObject* crowd = stadium.scene().createGameObject("Crowd", &stadium.transform());
+    auto* mesh = crowd->addComponent<eng::MeshRenderer>();
+    mesh->setMesh(meshes::kCrowd);
+    mesh->material().setMainTexture(textures::kCrowdAtlas);
+    mesh->material().setFloat(eng::Material::kAlphaCutoff, 0.5f);
+    mesh->isStatic = true;
+    return crowd;
+}
+
 void createCourt(eng::Scene& scene) {
     // The meshes are modelled in court coordinates, so every piece sits at the origin.
     eng::GameObject* stadium = scene.createGameObject("Stadium");
@@ -40,6 +50,7 @@ void createCourt(eng::Scene& scene) {
     stadiumMesh->setMesh(meshes::kStadium);
     // The stadium and the table never move: the renderer lights them once and merges them.
     stadiumMesh->isStatic = true;
+    createCrowd(*stadium);
 
     eng::GameObject* table = createTagged(scene, "Table", tags::kTable, {});
     auto* tableMesh = table->addComponent<eng::MeshRenderer>();

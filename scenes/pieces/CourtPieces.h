@@ -20,6 +20,8 @@ inline constexpr float kCameraFieldOfView = 47.0f;
 
 /// Table (tag "Table"), net and floor (tag "Ground") with their colliders, and the stadium around.
 void createCourt(eng::Scene& scene);
+/// The people on the stands, a child of `stadium`: static cards cut out of the crowd atlas.
+eng::GameObject* createCrowd(eng::GameObject& stadium);
 /// "CameraHolder" at the origin with the main camera (tag "MainCamera") at its playing pose;
 /// returns the camera object.
 eng::GameObject* createMatchCamera(eng::Scene& scene);

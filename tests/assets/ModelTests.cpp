@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -29,7 +30,8 @@ TEST(Models, AllAreWellFormed) {
         {"opponent body", [] { return makeOpponentBody(defaultOpponentLook()); }},
         {"opponent upper arm", [] { return makeOpponentUpperArm(defaultOpponentLook()); }},
         {"opponent forearm", [] { return makeOpponentForearm(defaultOpponentLook()); }},
-        {"stadium", [] { return makeStadium(); }},
+        {"stadium", makeStadiumShell},
+        {"crowd", [] { return makeCrowd(); }},
         {"paddle Base", [] { return makePaddle(PaddleKind::Base); }},
         {"paddle Vozivude", [] { return makePaddle(PaddleKind::Vozivude); }},
         {"paddle LotusPink", [] { return makePaddle(PaddleKind::LotusPink); }},
@@ -237,7 +239,8 @@ TEST(Opponent, LegendLooksAreDistinct) {
 }
 
 TEST(Stadium, FitsTheFloorPlanAndTheTriangleBudget) {
-    const Mesh stadium = makeStadium();
+    Mesh stadium = makeStadiumShell();
+    append(stadium, makeCrowd());
     EXPECT_LT(stadium.triangleCount(), 60000u);
     const Bounds b = computeBounds(stadium);
     EXPECT_NEAR(b.min.y, 0.0f, 1e-5f);
@@ -254,7 +257,7 @@ TEST(Stadium, FitsTheFloorPlanAndTheTriangleBudget) {
     EXPECT_TRUE(surfaceColourAt(stadium, 0.0f, 0.0f, 0.0f).has_value());
 }
 
-TEST(Stadium, CrowdIsSeededAndColourful) {
+TEST(Stadium, CrowdIsSeededAndEachCardShowsItsFigure) {
     const Mesh a = makeCrowd(), b = makeCrowd();
     ASSERT_EQ(a.vertices.size(), b.vertices.size());
     for (std::size_t i = 0; i < a.vertices.size(); ++i) ASSERT_EQ(std::memcmp(&a.vertices[i], &b.vertices[i], sizeof(Vertex)), 0);
@@ -262,29 +265,47 @@ TEST(Stadium, CrowdIsSeededAndColourful) {
     bool differs = other.vertices.size() != a.vertices.size();
     for (std::size_t i = 0; !differs && i < a.vertices.size(); ++i) differs = std::memcmp(&a.vertices[i], &other.vertices[i], sizeof(Vertex)) != 0;
     EXPECT_TRUE(differs);
-    std::set<std::uint32_t> colours;
-    for (const Vertex& v : a.vertices)
-        colours.insert(static_cast<std::uint32_t>(v.r * 255) << 16 | static_cast<std::uint32_t>(v.g * 255) << 8 | static_cast<std::uint32_t>(v.b * 255));
-    EXPECT_GT(colours.size(), 30u);
-    // A full house, not a handful: torsos are the upright cards whose lower edge rests on a
-    // tier (0.6 m and 0.45 m a step); there are 1248 seats, about a sixth of them left empty.
-    std::size_t seated = 0;
-    for (std::size_t q = 0; q + 3 < a.vertices.size(); q += 4) {
-        const float y = a.vertices[q].py, k = (y - 0.6f) / 0.45f;
-        if (std::abs(k - std::round(k)) < 1e-3f && k > -0.5f && std::abs(a.vertices[q].ny) < 0.5f) ++seated;
-    }
-    EXPECT_GT(seated, 950u);
-    EXPECT_LT(seated, 1150u);
-    // Every card faces the court, where the cameras are, or the sky (the shoulders): one wound
-    // the wrong way would be culled.
+    // A full house, not a handful: a card a figure, 1248 seats, about a sixth of them empty.
+    const std::size_t cards = a.vertices.size() / 4;
+    EXPECT_GT(cards, 950u);
+    EXPECT_LT(cards, 1150u);
+    // Every card faces the court, where the cameras are: one wound the wrong way is culled.
     for (std::size_t t = 0; t < a.indices.size(); t += 3) {
         const Vertex& v0 = a.vertices[a.indices[t]];
         const Vertex& v1 = a.vertices[a.indices[t + 1]];
         const Vertex& v2 = a.vertices[a.indices[t + 2]];
         const Vec3 n = cross(Vec3{v1.px - v0.px, v1.py - v0.py, v1.pz - v0.pz}, Vec3{v2.px - v0.px, v2.py - v0.py, v2.pz - v0.pz});
-        const float towardsCourt = -(n.x * v0.px + n.z * v0.pz);
-        ASSERT_TRUE(towardsCourt > 0.0f || (n.y > 0.0f && std::abs(towardsCourt) < 1e-6f)) << "triangle " << t / 3;
+        ASSERT_GT(-(n.x * v0.px + n.z * v0.pz), 0.0f) << "triangle " << t / 3;
     }
+    const Image atlas = makeCrowdAtlas();
+    EXPECT_EQ(atlas.rgba, makeCrowdAtlas().rgba);
+    ASSERT_EQ(atlas.width, kCrowdAtlasColumns * kCrowdCellWidth);
+    const auto alphaAt = [&](float u, float v) {
+        return getPixel(atlas, std::clamp(static_cast<int>(u * static_cast<float>(atlas.width)), 0, atlas.width - 1),
+                        std::clamp(static_cast<int>(v * static_cast<float>(atlas.height)), 0, atlas.height - 1)).a;
+    };
+    // Each card's own cell: the torso opaque at the middle of its foot, and most cut out beside
+    // the head (a fan's raised arms reach the corners).
+    std::set<std::pair<int, int>> cells;
+    std::size_t cutCorners = 0;
+    std::set<std::uint32_t> colours;
+    for (std::size_t c = 0; c < cards; ++c) {
+        const Vertex* q = &a.vertices[c * 4];
+        const float u0 = std::min(q[0].u, q[2].u), u1 = std::max(q[0].u, q[2].u);
+        const float vTop = std::min(q[0].v, q[2].v), vFoot = std::max(q[0].v, q[2].v);
+        EXPECT_TRUE(cells.insert({static_cast<int>(u0 * kCrowdAtlasColumns + 0.5f), static_cast<int>(vTop * 1000 + 0.5f)}).second);
+        // The card's foot is on its lower edge.
+        EXPECT_LT(std::min(q[0].py, q[1].py), std::max(q[2].py, q[3].py));
+        const float du = (u1 - u0) / static_cast<float>(kCrowdCellWidth), dv = (vFoot - vTop) / static_cast<float>(kCrowdCellHeight);
+        EXPECT_GT(alphaAt((u0 + u1) * 0.5f, vFoot - dv), 0.9f) << "card " << c;
+        if (alphaAt(u0 + du * 0.5f, vTop + dv * 0.5f) < 0.1f) ++cutCorners;
+        const Colour torso = getPixel(atlas, static_cast<int>((u0 + u1) * 0.5f * static_cast<float>(atlas.width)),
+                                      static_cast<int>((vFoot - dv * 8) * static_cast<float>(atlas.height)));
+        colours.insert(static_cast<std::uint32_t>(torso.r * 255) << 16 | static_cast<std::uint32_t>(torso.g * 255) << 8 |
+                       static_cast<std::uint32_t>(torso.b * 255));
+    }
+    EXPECT_GT(cutCorners, cards * 8 / 10);
+    EXPECT_GT(colours.size(), 30u);
 }
 
 }  // namespace

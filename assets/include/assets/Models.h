@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/Colour.h"
+#include "assets/Image.h"
 #include "assets/Mesh.h"
 
 namespace assets {
@@ -157,13 +158,16 @@ inline constexpr float kScoreboardScreenHeight = 3.2f;
 /// them) is left out.
 Mesh makeStadiumShell();
 
-/// Seated crowd on the stands, one figure per occupied seat made of flat
-/// cards (torso, face, hair, now and then raised arms) turned towards the
-/// court, with seeded shirt, skin and hair colours; about a sixth of the
-/// seats empty.
+/// Seated crowd on the stands: a card per occupied seat turned towards the
+/// court, its picture a cell of `makeCrowdAtlas` (the same seed), drawn cut
+/// out where the picture is transparent; about a sixth of the seats empty.
 Mesh makeCrowd(std::uint64_t seed = kCrowdSeed);
 
-/// Shell and crowd together.
-Mesh makeStadium(std::uint64_t seed = kCrowdSeed);
+/// The crowd's pictures: one cell of kCrowdCellWidth x kCrowdCellHeight
+/// pixels a figure (torso, face, hair, now and then raised arms, seeded
+/// shirt, skin and hair colours), kCrowdAtlasColumns cells a row, transparent
+/// round each figure.
+inline constexpr int kCrowdCellWidth = 16, kCrowdCellHeight = 32, kCrowdAtlasColumns = 64;
+Image makeCrowdAtlas(std::uint64_t seed = kCrowdSeed);
 
 }  // namespace assets

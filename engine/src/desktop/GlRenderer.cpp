@@ -104,6 +104,10 @@ void main() {
 #if TEX
     base *= texture(uTex, vUv);
 #endif
+#if CUTOUT
+    if (base.a < 0.5) discard;
+    base.a = 1.0;
+#endif
     vec3 rgb = base.rgb;
 #if LIT
     vec3 n = normalize(vNormal);
@@ -151,6 +155,10 @@ out vec4 oColor;
 void main() {
 #if TEX
     vec4 c = vColor * texture(uTex, vUv);
+#if CUTOUT
+    if (c.a < 0.5) discard;
+    c.a = 1.0;
+#endif
     oColor = vec4(c.rgb + uEmission, c.a);
 #else
     oColor = vColor;
@@ -229,7 +237,7 @@ struct DrawItem {
     GLsizei first, count;  // index range
     GLuint tex;
     int slot;  // index into the frame's renderer records
-    int kind;  // program: bit 0 lit, bit 1 textured, bit 2 lit per vertex, bit 3 baked
+    int kind;  // program: bit 0 lit, bit 1 textured, bit 2 lit per vertex, bit 3 baked, bit 4 cut out
     float depth;
     int queue;
 };
@@ -249,6 +257,7 @@ struct RendererRecord {
     bool caster;
     bool vertexLit;
     bool baked;  // static: drawn from a baked batch, kept here as a shadow receiver
+    bool cutout;
 };
 
 // Static renderers of one look (texture, emission, queue, layer) lit once and merged in world
@@ -259,6 +268,7 @@ struct BakedBatch {
     Color emission;
     int queue = 0;
     uint32_t layerBit = 0;
+    bool cutout = false;
 };
 
 // Colour of the fixed light; the direction and ambient are the renderer's settings.
@@ -375,7 +385,7 @@ uint32_t gContextGeneration = 0;
 
 }  // namespace
 
-constexpr int kBakedKind = 8;
+constexpr int kBakedKind = 8, kCutoutKind = 16;
 
 struct MeshProgram {
     GlShader shader;
@@ -385,7 +395,8 @@ struct MeshProgram {
     bool build(int kind) {
         const bool vertexLit = (kind & 4) != 0, baked = (kind & kBakedKind) != 0;
         const std::string defs = std::string("#version 330 core\n#define LIT ") + ((kind & 1) ? "1" : "0") + "\n#define TEX " +
-                                 ((kind & 2) ? "1" : "0") + "\n#define VERTEX_LIT " + (vertexLit ? "1" : "0") + "\n";
+                                 ((kind & 2) ? "1" : "0") + "\n#define VERTEX_LIT " + (vertexLit ? "1" : "0") +
+                                 "\n#define CUTOUT " + ((kind & kCutoutKind) ? "1" : "0") + "\n";
         const std::string vs = defs + (baked ? kBakedVs : kMeshVs), fs = defs + (baked ? kBakedFs : vertexLit ? kVertexLitFs : kMeshFs);
         if (!shader.build(vs.c_str(), fs.c_str(), "mesh")) return false;
         GLuint p = shader.id();
@@ -407,8 +418,8 @@ struct GlRenderer::Impl {
     FontLibrary* fonts = nullptr;
     std::unique_ptr<TextRasterizer> rasterizer;
     // By kind, built on first use; of the per-vertex ones only the lit (5, 7), of the baked
-    // only 8 and 10.
-    MeshProgram programs[16];
+    // only 8, 10 and 26; cut-out pictures are textured.
+    MeshProgram programs[32];
     GlShader depthShader, shadowShader, uiShader;
     bool depthFailed = false, shadowFailed = false;
     GLint dViewProj = -1, dModel = -1;
@@ -634,7 +645,7 @@ struct GlRenderer::Impl {
         std::vector<MeshChunk> cutChunks;
         for (const RendererRecord* r : order) {
             size_t at = 0;
-            while (at < baked.size() && !(baked[at].tex == r->tex && baked[at].queue == r->queue &&
+            while (at < baked.size() && !(baked[at].tex == r->tex && baked[at].queue == r->queue && baked[at].cutout == r->cutout &&
                                           baked[at].layerBit == r->layerBit && baked[at].emission.r == r->emission.r &&
                                           baked[at].emission.g == r->emission.g && baked[at].emission.b == r->emission.b))
                 ++at;
@@ -644,6 +655,7 @@ struct GlRenderer::Impl {
                 b.queue = r->queue;
                 b.layerBit = r->layerBit;
                 b.emission = r->emission;
+                b.cutout = r->cutout;
                 baked.push_back(std::move(b));
                 merged.emplace_back();
                 pieces.emplace_back();
@@ -882,6 +894,8 @@ void GlRenderer::render() {
         rec.emission = mat && mat->hasProperty(Material::kEmissionColor) ? mat->getColor(Material::kEmissionColor) : Color::black();
         rec.queue = (mat ? mat->renderQueue() : 0) * 1000 + r->sortingOrder();
         rec.tex = mat ? m.texture(mat->mainTexture(), true) : m.white;
+        // Only a picture can be cut out.
+        rec.cutout = rec.tex != m.white && mat->getFloat(Material::kAlphaCutoff) > 0.0f;
         rec.layerBit = 1u << (r->gameObject().layer() & 31);
         Vec3 e = rec.world.extents;
         const float extent = std::max(e.x, std::max(e.y, e.z));
@@ -894,7 +908,7 @@ void GlRenderer::render() {
             const float look[8] = {rec.color.r, rec.color.g, rec.color.b, rec.emission.r, rec.emission.g, rec.emission.b,
                                    static_cast<float>(rec.queue), static_cast<float>(rec.shader)};
             staticKey = hashBytes(staticKey, look, sizeof(look));
-            const uint32_t bits[2] = {rec.tex, rec.layerBit};
+            const uint32_t bits[3] = {rec.tex, rec.layerBit, rec.cutout ? 1u : 0u};
             staticKey = hashBytes(staticKey, bits, sizeof(bits));
         }
         m.records.push_back(rec);
@@ -919,6 +933,7 @@ void GlRenderer::render() {
         rec.queue = b.queue;
         rec.tex = b.tex;
         rec.layerBit = b.layerBit;
+        rec.cutout = b.cutout;
         m.records.push_back(rec);
     }
 
@@ -969,8 +984,9 @@ void GlRenderer::render() {
             ++stats_.meshesDrawn;
             bool blend = r.shader == ShaderKind::Transparent || r.mesh->translucent || r.color.a < 0.999f;
             const bool lit = r.shader != ShaderKind::Unlit;
-            const int kind = !r.renderer ? kBakedKind | (r.tex != m.white ? 2 : 0)
-                                         : (lit ? 1 : 0) | (r.tex != m.white ? 2 : 0) | (lit && r.vertexLit ? 4 : 0);
+            const int kind = (r.cutout ? kCutoutKind : 0) |
+                             (!r.renderer ? kBakedKind | (r.tex != m.white ? 2 : 0)
+                                          : (lit ? 1 : 0) | (r.tex != m.white ? 2 : 0) | (lit && r.vertexLit ? 4 : 0));
             std::vector<DrawItem>& list = blend ? m.blended : m.opaque;
             if (r.mesh->chunks.empty() || blend) {
                 const float depth = view.multiplyPoint3x4(r.world.center).z;
@@ -1046,6 +1062,7 @@ void GlRenderer::render() {
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             const GpuMesh* last = nullptr;
             for (const DrawItem& d : m.opaque) {
+                if (d.kind & kCutoutKind) continue;  // its holes must not hide what is behind
                 if (d.mesh != last) glBindVertexArray(d.mesh->vao), last = d.mesh;
                 glUniformMatrix4fv(m.dModel, 1, GL_FALSE, m.records[static_cast<size_t>(d.slot)].model.m);
                 glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT,

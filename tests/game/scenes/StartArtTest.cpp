@@ -63,8 +63,14 @@ protected:
         }
         const auto* stadium = eng::Resources::load<assets::Mesh>(scenes::meshes::kStadium);
         ASSERT_NE(stadium, nullptr);
-        EXPECT_EQ(stadium->indices, assets::makeStadium().indices);
+        EXPECT_EQ(stadium->indices, assets::makeStadiumShell().indices);
         EXPECT_EQ(eng::Resources::load<assets::Mesh>(scenes::meshes::kStadium), stadium);
+        const auto* crowd = eng::Resources::load<assets::Mesh>(scenes::meshes::kCrowd);
+        ASSERT_NE(crowd, nullptr);
+        EXPECT_EQ(crowd->vertices.size(), assets::makeCrowd().vertices.size());
+        const auto* atlas = eng::Resources::load<assets::Image>(std::string(scenes::kImagePrefix) + scenes::textures::kCrowdAtlas);
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_EQ(atlas->rgba, assets::makeCrowdAtlas().rgba);
         const auto* chime = eng::Resources::load<eng::AudioClip>("Sounds/ScoreChime");
         ASSERT_NE(chime, nullptr);
         for (auto& [path, synth] : assets::soundCatalogue()) {

@@ -1,7 +1,9 @@
 #pragma once
 /// Surface look of a renderer: a shader kind and named properties. The names the renderer
 /// understands: "_Color" (main colour), "_EmisColor" (emission colour), "_MainTex" (main
-/// texture, a resource path). Any other name is stored and read back unchanged.
+/// texture, a resource path), "_Cutoff" (alpha cutoff: above 0, the pixels whose alpha is
+/// below it are not drawn at all, and the rest opaquely). Any other name is stored and read
+/// back unchanged.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +20,7 @@ public:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmisColor";
     static constexpr std::string_view kMainTexture = "_MainTex";
+    static constexpr std::string_view kAlphaCutoff = "_Cutoff";
 
     Material() = default;
     explicit Material(ShaderKind shader, Color color = Color::white()) : shader_(shader) { setColor(color); }
