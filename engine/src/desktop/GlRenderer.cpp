@@ -493,7 +493,7 @@ struct GlRenderer::Impl {
         if (reported.insert(what).second) Log::warning("renderer: ", what);
     }
 
-    GLuint upload(const assets::Image& img, bool repeat) {
+    GLuint upload(const assets::Image& img, bool repeat, bool cutout = false) {
         GLuint t = 0;
         glGenTextures(1, &t);
         glBindTexture(GL_TEXTURE_2D, t);
@@ -502,21 +502,23 @@ struct GlRenderer::Impl {
         // The smaller levels are averaged here: glGenerateMipmap draws them, and on a software
         // rasteriser its first use compiles shaders during start-up.
         int w = img.width, h = img.height, level = 0;
-        std::vector<uint8_t> texels = img.rgba;
-        while (w > 1 || h > 1) {
+        std::vector<uint8_t> texels = cutout ? std::vector<uint8_t>() : img.rgba;
+        while (!cutout && (w > 1 || h > 1)) {
             texels = halved(texels, w, h);
             w = std::max(1, w / 2), h = std::max(1, h / 2);
             glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, cutout ? GL_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, cutout ? GL_NEAREST : GL_LINEAR);
         GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         return t;
     }
 
-    GLuint texture(const std::string& path, bool repeat) {
+    // `cutout`: the picture is drawn cut out: sampled nearest, without smaller levels, whose
+    // averaged alpha would eat thin shapes at a distance (taken from its first use).
+    GLuint texture(const std::string& path, bool repeat, bool cutout = false) {
         if (path.empty()) return white;
         auto it = textures.find(path);
         if (it != textures.end()) return it->second;
@@ -527,7 +529,7 @@ struct GlRenderer::Impl {
                                    : Resources::has(path) ? Resources::load<assets::Image>(path) : nullptr;
         if (img && img->width > 0 && img->height > 0 &&
             img->rgba.size() == static_cast<size_t>(img->width) * static_cast<size_t>(img->height) * 4) {
-            t = upload(*img, repeat);
+            t = upload(*img, repeat, cutout);
         } else {
             reportOnce("no picture at \"" + path + "\"; drawn plain");
         }
@@ -893,9 +895,10 @@ void GlRenderer::render() {
         rec.world = local.transformed(rec.model);
         rec.emission = mat && mat->hasProperty(Material::kEmissionColor) ? mat->getColor(Material::kEmissionColor) : Color::black();
         rec.queue = (mat ? mat->renderQueue() : 0) * 1000 + r->sortingOrder();
-        rec.tex = mat ? m.texture(mat->mainTexture(), true) : m.white;
+        const bool cutout = mat && mat->getFloat(Material::kAlphaCutoff) > 0.0f;
+        rec.tex = mat ? m.texture(mat->mainTexture(), true, cutout) : m.white;
         // Only a picture can be cut out.
-        rec.cutout = rec.tex != m.white && mat->getFloat(Material::kAlphaCutoff) > 0.0f;
+        rec.cutout = cutout && rec.tex != m.white;
         rec.layerBit = 1u << (r->gameObject().layer() & 31);
         Vec3 e = rec.world.extents;
         const float extent = std::max(e.x, std::max(e.y, e.z));
