@@ -51,7 +51,8 @@ void registerAll() {
     addMesh(meshes::kBallOrange, [] { return assets::makeBall(assets::BallColour::Orange); });
     addMesh(meshes::kBallMark, [] { return ballMark(); });
     addMesh(meshes::kOpponent, [] { return assets::makeOpponent(assets::defaultOpponentLook()); });
-    addMesh(meshes::kStadium, [] { return assets::makeStadiumShell(); });
+    addMesh(meshes::kStadium, [] { return assets::makeStadiumStands(); });
+    addMesh(meshes::kStadiumBackdrop, [] { return assets::makeStadiumBackdrop(); });
     addMesh(meshes::kCrowd, [] { return assets::makeCrowd(); });
     eng::Resources::addGenerator<assets::Image>(std::string(kImagePrefix) + textures::kCrowdAtlas,
                                                 [] { return std::make_shared<assets::Image>(assets::makeCrowdAtlas()); });

@@ -17,8 +17,10 @@ inline constexpr const char* kBallOrange = "Meshes/BallOrange";
 /// The ball's printed mark (spin view), in the ball's frame.
 inline constexpr const char* kBallMark = "Meshes/BallMark";
 inline constexpr const char* kOpponent = "Meshes/Opponent";
-/// The building: floor, stands, walls, towers; the people on the stands are `kCrowd`.
+/// The building: boards, stands, towers; the floor and walls behind them are
+/// `kStadiumBackdrop`, the people on the stands `kCrowd`.
 inline constexpr const char* kStadium = "Meshes/Stadium";
+inline constexpr const char* kStadiumBackdrop = "Meshes/StadiumBackdrop";
 /// The crowd's cards, textured with `textures::kCrowdAtlas`.
 inline constexpr const char* kCrowd = "Meshes/Crowd";
 inline constexpr const char* kShopShelf = "Meshes/ShopShelf";

@@ -96,7 +96,8 @@ StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
         Queue::Job* job = addJob([make] { return std::static_pointer_cast<void>(std::make_shared<assets::Mesh>(make())); });
         eng::Resources::addGenerator<assets::Mesh>(path, [q = queue_, job] { return std::static_pointer_cast<assets::Mesh>(job->take()); });
     };
-    addMesh(meshes::kStadium, [] { return assets::makeStadiumShell(); });
+    addMesh(meshes::kStadium, [] { return assets::makeStadiumStands(); });
+    addMesh(meshes::kStadiumBackdrop, [] { return assets::makeStadiumBackdrop(); });
     addMesh(meshes::kCrowd, [] { return assets::makeCrowd(); });
     Queue::Job* atlas = addJob([] { return std::static_pointer_cast<void>(std::make_shared<assets::Image>(assets::makeCrowdAtlas())); });
     eng::Resources::addGenerator<assets::Image>(std::string(kImagePrefix) + textures::kCrowdAtlas,

@@ -206,14 +206,25 @@ void addScoreboard(Mesh& m) {
 
 // Nearer parts first: drawn in this order, what they hide is rejected by the depth test
 // instead of being shaded and then painted over.
-Mesh makeStadiumShell() {
+Mesh makeStadiumStands() {
     Mesh m;
     addBoards(m);
     addStands(m);
     addScoreboard(m);
     addLightTowers(m);
+    return m;
+}
+
+Mesh makeStadiumBackdrop() {
+    Mesh m;
     addFloor(m);
     addWalls(m);
+    return m;
+}
+
+Mesh makeStadiumShell() {
+    Mesh m = makeStadiumStands();
+    append(m, makeStadiumBackdrop());
     return m;
 }
 

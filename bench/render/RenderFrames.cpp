@@ -70,9 +70,10 @@ Rally buildStadium(Scene& s, bool stadium, bool ui) {
     // Static like the stadium builder's (TT_BENCH_DYNAMIC draws them as moving objects).
     const bool isStatic = std::getenv("TT_BENCH_DYNAMIC") == nullptr;
     if (stadium) {
-        MeshRenderer* building = meshAt(s, "Stadium", std::getenv("TT_BENCH_MESH") ? std::getenv("TT_BENCH_MESH") : scenes::meshes::kStadium, {0, 0, 0});
-        building->isStatic = isStatic;
-        scenes::pieces::createCrowd(building->gameObject())->getComponent<MeshRenderer>()->isStatic = isStatic;
+        GameObject* building = scenes::pieces::createStadium(s);
+        std::vector<MeshRenderer*> parts;
+        building->getComponentsInChildren(parts);
+        for (MeshRenderer* r : parts) r->isStatic = isStatic;
     }
     meshAt(s, "Table", scenes::meshes::kTable, {0, 0, 0})->isStatic = isStatic;
     meshAt(s, "Net", scenes::meshes::kNet, {0, 0, 0});

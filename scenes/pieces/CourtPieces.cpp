@@ -33,24 +33,27 @@ eng::GameObject* createTagged(eng::Scene& scene, const char* name, const char* t
     return go;
 }
 
-eng::GameObject* createCrowd(eng::GameObject& stadium) {
-    eng::GameObject* crowd = stadium.scene().createGameObject("Crowd", &stadium.transform());
-    auto* mesh = crowd->addComponent<eng::MeshRenderer>();
-    mesh->setMesh(meshes::kCrowd);
-    mesh->material().setMainTexture(textures::kCrowdAtlas);
-    mesh->material().setFloat(eng::Material::kAlphaCutoff, 0.5f);
-    mesh->isStatic = true;
-    return crowd;
+eng::GameObject* createStadium(eng::Scene& scene) {
+    // The meshes are modelled in court coordinates, so every piece sits at the origin. None of
+    // them moves: the renderer lights them once and merges them.
+    const auto part = [&](const char* name, const char* mesh, eng::Transform* parent) {
+        auto* r = scene.createGameObject(name, parent)->addComponent<eng::MeshRenderer>();
+        r->setMesh(mesh);
+        r->isStatic = true;
+        return r;
+    };
+    eng::MeshRenderer* stadium = part("Stadium", meshes::kStadium, nullptr);
+    // Drawn after what stands on it, so what that hides is turned away by the depth test
+    // rather than painted and painted over.
+    part("StadiumBackdrop", meshes::kStadiumBackdrop, &stadium->transform())->setSortingOrder(1);
+    eng::MeshRenderer* crowd = part("Crowd", meshes::kCrowd, &stadium->transform());
+    crowd->material().setMainTexture(textures::kCrowdAtlas);
+    crowd->material().setFloat(eng::Material::kAlphaCutoff, 0.5f);
+    return &stadium->gameObject();
 }
 
 void createCourt(eng::Scene& scene) {
-    // The meshes are modelled in court coordinates, so every piece sits at the origin.
-    eng::GameObject* stadium = scene.createGameObject("Stadium");
-    auto* stadiumMesh = stadium->addComponent<eng::MeshRenderer>();
-    stadiumMesh->setMesh(meshes::kStadium);
-    // The stadium and the table never move: the renderer lights them once and merges them.
-    stadiumMesh->isStatic = true;
-    createCrowd(*stadium);
+    createStadium(scene);
 
     eng::GameObject* table = createTagged(scene, "Table", tags::kTable, {});
     auto* tableMesh = table->addComponent<eng::MeshRenderer>();

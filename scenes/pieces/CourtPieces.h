@@ -20,8 +20,9 @@ inline constexpr float kCameraFieldOfView = 47.0f;
 
 /// Table (tag "Table"), net and floor (tag "Ground") with their colliders, and the stadium around.
 void createCourt(eng::Scene& scene);
-/// The people on the stands, a child of `stadium`: static cards cut out of the crowd atlas.
-eng::GameObject* createCrowd(eng::GameObject& stadium);
+/// The stadium ("Stadium") with its floor and walls and the people on the stands as children,
+/// all static.
+eng::GameObject* createStadium(eng::Scene& scene);
 /// "CameraHolder" at the origin with the main camera (tag "MainCamera") at its playing pose;
 /// returns the camera object.
 eng::GameObject* createMatchCamera(eng::Scene& scene);

@@ -157,6 +157,10 @@ inline constexpr float kScoreboardScreenHeight = 3.2f;
 /// camera in front of them (the floor under them, the walls' foot behind
 /// them) is left out.
 Mesh makeStadiumShell();
+/// The shell in two: what stands on the floor (boards, stands, scoreboard,
+/// towers), and the floor with the walls, which only ever lie behind it.
+Mesh makeStadiumStands();
+Mesh makeStadiumBackdrop();
 
 /// Seated crowd on the stands: a card per occupied seat turned towards the
 /// court, its picture a cell of `makeCrowdAtlas` (the same seed), drawn cut

@@ -63,7 +63,10 @@ protected:
         }
         const auto* stadium = eng::Resources::load<assets::Mesh>(scenes::meshes::kStadium);
         ASSERT_NE(stadium, nullptr);
-        EXPECT_EQ(stadium->indices, assets::makeStadiumShell().indices);
+        EXPECT_EQ(stadium->indices, assets::makeStadiumStands().indices);
+        const auto* backdrop = eng::Resources::load<assets::Mesh>(scenes::meshes::kStadiumBackdrop);
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->indices, assets::makeStadiumBackdrop().indices);
         EXPECT_EQ(eng::Resources::load<assets::Mesh>(scenes::meshes::kStadium), stadium);
         const auto* crowd = eng::Resources::load<assets::Mesh>(scenes::meshes::kCrowd);
         ASSERT_NE(crowd, nullptr);
