@@ -302,10 +302,10 @@ Mesh makeCrowd(std::uint64_t seed) {
         const Vec3 a = c - side * half, d = c + side * half;
         const std::uint32_t first = static_cast<std::uint32_t>(m.vertices.size());
         addQuad(m, a, d, d + up * h, a + up * h, palette::kWhite);
-        // The cell: u left to right, v down from the picture's top row.
+        // The cell, v down from the picture's top row; `a` is on the right seen from the court.
         const float u0 = static_cast<float>(n % kCrowdAtlasColumns) * cellU;
         const float v0 = static_cast<float>(n / kCrowdAtlasColumns) * cellV;
-        const float uv[4][2] = {{u0, v0 + cellV}, {u0 + cellU, v0 + cellV}, {u0 + cellU, v0}, {u0, v0}};
+        const float uv[4][2] = {{u0 + cellU, v0 + cellV}, {u0, v0 + cellV}, {u0, v0}, {u0 + cellU, v0}};
         for (std::uint32_t k = 0; k < 4; ++k) m.vertices[first + k].u = uv[k][0], m.vertices[first + k].v = uv[k][1];
     }
     return m;

@@ -9,6 +9,8 @@
 #include "Pixels.h"
 #include "XvfbSuite.h"
 #include "assets/Image.h"
+#include "assets/Mesh.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -241,6 +243,48 @@ TEST_F(RenderFixture, StaticObjectsLookTheSameAndFollowChanges) {
     const Rgb red = at(renderFrames(1), top);
     EXPECT_GT(red.r, red.g + 0.02f) << "the static table kept its old look";
     EXPECT_LT(red.g, 0.8f * baked.g);
+}
+
+// A picture drawn cut out: opaque where its alpha is, and where it is transparent the table
+// behind shows as if the card were not there (no colour, no depth), baked or not.
+TEST_F(RenderFixture, ACutOutPictureHidesOnlyWhereItIsOpaque) {
+    Camera* cam = buildScene();
+    // The left half (seen from the camera) green, the right half see-through.
+    Resources::addGenerator<assets::Image>("Images/Textures/TestCutout", [] {
+        auto img = std::make_shared<assets::Image>(assets::makeImage(16, 16));
+        assets::fillRect(*img, 0, 0, 8, 16, assets::rgb(0x20D040));
+        return img;
+    });
+    // Facing the camera (-z), corners bottom-right, bottom-left, top-left, top-right as seen from it.
+    Resources::addGenerator<assets::Mesh>("Meshes/TestCard", [] {
+        auto m = std::make_shared<assets::Mesh>();
+        assets::addQuad(*m, {0.3f, 0.98f, -0.9f}, {-0.3f, 0.98f, -0.9f}, {-0.3f, 1.3f, -0.9f}, {0.3f, 1.3f, -0.9f}, assets::palette::kWhite);
+        const float uv[4][2] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+        for (int k = 0; k < 4; ++k) m->vertices[static_cast<size_t>(k)].u = uv[k][0], m->vertices[static_cast<size_t>(k)].v = uv[k][1];
+        return m;
+    });
+    auto at = [&](const assets::Image& img, const Vec3& w) {
+        Vec3 s = cam->worldToScreenPoint(w);
+        return pixel(img, s.x, s.y);
+    };
+    const Vec3 left{-0.15f, 1.1f, -0.9f}, right{0.15f, 1.1f, -0.9f};
+    const assets::Image without = renderFrames(2);
+    MeshRenderer* card = mesh("Card", "Meshes/TestCard", {0, 0, 0});
+    card->material().setShader(ShaderKind::Unlit);
+    card->material().setMainTexture("Textures/TestCutout");
+    card->material().setFloat(Material::kAlphaCutoff, 0.5f);
+    for (bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic ? "static" : "moving");
+        card->isStatic = isStatic;
+        const assets::Image img = renderFrames(2);
+        const Rgb green = at(img, left);
+        EXPECT_GT(green.g, green.r + 0.3f);
+        EXPECT_GT(green.g, green.b + 0.2f);
+        const Rgb behind = at(img, right), before = at(without, right);
+        EXPECT_NEAR(behind.r, before.r, 0.02f);
+        EXPECT_NEAR(behind.g, before.g, 0.02f);
+        EXPECT_NEAR(behind.b, before.b, 0.02f);
+    }
 }
 
 }  // namespace
