@@ -501,12 +501,14 @@ struct GlRenderer::Impl {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
         // The smaller levels are averaged here: glGenerateMipmap draws them, and on a software
         // rasteriser its first use compiles shaders during start-up.
-        int w = img.width, h = img.height, level = 0;
-        std::vector<uint8_t> texels = cutout ? std::vector<uint8_t>() : img.rgba;
-        while (!cutout && (w > 1 || h > 1)) {
-            texels = halved(texels, w, h);
-            w = std::max(1, w / 2), h = std::max(1, h / 2);
-            glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        if (!cutout) {
+            int w = img.width, h = img.height, level = 0;
+            std::vector<uint8_t> texels = img.rgba;
+            while (w > 1 || h > 1) {
+                texels = halved(texels, w, h);
+                w = std::max(1, w / 2), h = std::max(1, h / 2);
+                glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            }
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, cutout ? GL_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, cutout ? GL_NEAREST : GL_LINEAR);
