@@ -96,21 +96,21 @@ StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
         Queue::Job* job = addJob([make] { return std::static_pointer_cast<void>(std::make_shared<assets::Mesh>(make())); });
         eng::Resources::addGenerator<assets::Mesh>(path, [q = queue_, job] { return std::static_pointer_cast<assets::Mesh>(job->take()); });
     };
+    const auto addImage = [&](const std::string& path, std::function<assets::Image()> paint) {
+        Queue::Job* job = addJob(
+            [paint = std::move(paint)] { return std::static_pointer_cast<void>(std::make_shared<assets::Image>(paint())); });
+        eng::Resources::addGenerator<assets::Image>(kImagePrefix + path, [q = queue_, job] {
+            return std::static_pointer_cast<assets::Image>(job->take());
+        });
+    };
     addMesh(meshes::kStadium, [] { return assets::makeStadiumStands(); });
     addMesh(meshes::kStadiumBackdrop, [] { return assets::makeStadiumBackdrop(); });
     addMesh(meshes::kCrowd, [] { return assets::makeCrowd(); });
-    Queue::Job* atlas = addJob([] { return std::static_pointer_cast<void>(std::make_shared<assets::Image>(assets::makeCrowdAtlas())); });
-    eng::Resources::addGenerator<assets::Image>(std::string(kImagePrefix) + textures::kCrowdAtlas,
-                                                [q = queue_, atlas] { return std::static_pointer_cast<assets::Image>(atlas->take()); });
+    addImage(textures::kCrowdAtlas, [] { return assets::makeCrowdAtlas(); });
     const auto catalogue = assets::spriteCatalogue();
     for (const char* path : kStartSprites) {
         auto it = entry(catalogue, path);
-        if (it == catalogue.end()) continue;
-        Queue::Job* job = addJob(
-            [paint = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Image>(paint())); });
-        eng::Resources::addGenerator<assets::Image>(kImagePrefix + it->first, [q = queue_, job] {
-            return std::static_pointer_cast<assets::Image>(job->take());
-        });
+        if (it != catalogue.end()) addImage(it->first, it->second);
     }
     const auto sounds = assets::soundCatalogue();
     for (const char* path : kStartSounds) {
