@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopRuntime.h"
+#include "engine/desktop/DesktopWindow.h"
 #include "scenes/AssetResources.h"
 #include "scenes/StartArt.h"
 
@@ -37,6 +38,7 @@ void writeWindowReport(const RunOptions& o, const eng::Engine& engine, long fram
 
 int runWindowed(const RunOptions& o) {
     const auto startClock = std::chrono::steady_clock::now();
+    eng::DesktopWindow::limitSoftwareRasterThreads();
     std::unique_ptr<ScriptedInput> script;
     if (int rc = loadInputScript(o, script); rc != 0) return rc;
     LogFile logFile;

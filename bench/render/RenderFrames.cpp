@@ -7,7 +7,7 @@
 // CPU seconds per wall second of the whole process (llvmpipe's threads included).
 //
 //   render_frames [--match] [--size WxH] [--frames N] [--warmup N] [--max-fps N] [--display]
-//                 [--no-present] [--no-stadium] [--no-ui] [--prepass] [--passes] [--screenshot PNG]
+//                 [--no-present] [--no-stadium] [--no-ui] [--prepass] [--no-static-view] [--passes] [--screenshot PNG]
 // The last flags are for finding where the time goes; --passes waits for the GPU after every
 // pass and prints each pass's median, present included (the total is then slower).
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopRuntime.h"
+#include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -143,9 +144,13 @@ double percentile(std::vector<double> v, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game does; the figures are labelled with what the caller set.
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    const std::string threadsLabel = threads ? threads : "unset";
+    DesktopWindow::limitSoftwareRasterThreads();
     int width = 800, height = 600, frames = 600, warmup = -1, maxFps = 0;
     std::string shot;
-    bool ownDisplay = true, present = true, stadium = true, ui = true, prepass = false, passes = false, match = false;
+    bool ownDisplay = true, present = true, stadium = true, ui = true, prepass = false, passes = false, match = false, staticView = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
@@ -170,6 +175,8 @@ int main(int argc, char** argv) {
             shot = next();
         } else if (a == "--prepass") {
             prepass = true;
+        } else if (a == "--no-static-view") {
+            staticView = false;
         } else if (a == "--passes") {
             passes = true;
         } else if (a == "--no-ui") {
@@ -218,8 +225,9 @@ int main(int argc, char** argv) {
     }
     if (match) engine.loadSceneNow(scenes::kStandardMatch);
     desktop.renderer().setDepthPrepass(prepass);
+    desktop.renderer().setStaticViewReuse(staticView);
     desktop.renderer().setPassTiming(passes);
-    std::vector<double> ms;
+    std::vector<double> ms, stillMs, movingMs;
     ms.reserve(static_cast<size_t>(frames));
     constexpr int kPasses = GlRenderer::kPassCount;
     std::vector<double> passMs[kPasses + 1];  // + present
@@ -237,7 +245,11 @@ int main(int argc, char** argv) {
             // Paced as in the game: swap to swap, waits included.
             desktop.frame();
             const Clock::time_point now = Clock::now();
-            if (f >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            if (f >= warmup) {
+                const double d = std::chrono::duration<double, std::milli>(now - last).count();
+                ms.push_back(d);
+                (desktop.renderer().lastStats().staticViewCopied ? stillMs : movingMs).push_back(d);
+            }
             last = now;
             continue;
         }
@@ -255,7 +267,11 @@ int main(int argc, char** argv) {
             desktop.frameUnpaced(present);
         }
         auto t1 = std::chrono::steady_clock::now();
-        if (f >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        if (f >= warmup) {
+            const double d = std::chrono::duration<double, std::milli>(t1 - t0).count();
+            ms.push_back(d);
+            (desktop.renderer().lastStats().staticViewCopied ? stillMs : movingMs).push_back(d);
+        }
     }
     if (passes) {
         const char* names[kPasses + 1] = {"clear", "opaque", "shadows", "blended", "ui", "present"};
@@ -269,11 +285,13 @@ int main(int argc, char** argv) {
         desktop.frameUnpaced(false);
         desktop.saveScreenshot(shot);
     }
-    const char* threads = std::getenv("LP_NUM_THREADS");
     std::printf("render_frames %s %dx%d LP_NUM_THREADS=%s max_fps=%d frames=%d median_ms=%.3f p95_ms=%.3f",
-                match ? "match" : "set-up", width, height, threads ? threads : "unset", maxFps, frames, percentile(ms, 0.5),
+                match ? "match" : "set-up", width, height, threadsLabel.c_str(), maxFps, frames, percentile(ms, 0.5),
                 percentile(ms, 0.95));
     if (maxFps > 0) std::printf(" cpu_per_s=%.3f", cpuPerSecond);
+    // Frames whose static world was copied (the camera held still) and the others, apart.
+    std::printf(" still=%.0f%% still_median_ms=%.3f moving_median_ms=%.3f moving_p95_ms=%.3f", 100.0 * static_cast<double>(stillMs.size()) / static_cast<double>(std::max<size_t>(1, ms.size())),
+                percentile(stillMs, 0.5), percentile(movingMs, 0.5), percentile(movingMs, 0.95));
     std::printf(" draw_calls=%d meshes=%d ui_quads=%d\n", st.drawCalls, st.meshesDrawn, st.uiQuads);
     if (bot) engine.input().removeSource(bot.get());
     desktop.stop();

@@ -21,6 +21,7 @@
 #include "app/Headless.h"
 #include "engine/core/Engine.h"
 #include "engine/desktop/DesktopRuntime.h"
+#include "engine/desktop/DesktopWindow.h"
 #include "scenes/AssetResources.h"
 #include "scenes/StartArt.h"
 
@@ -58,6 +59,7 @@ int child(int fd, const std::string& scene, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::DesktopWindow::limitSoftwareRasterThreads();  // as the game does
     int runs = 11, width = 1280, height = 720;
     std::string scene;
     int childFd = -1;

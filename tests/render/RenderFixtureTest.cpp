@@ -245,6 +245,73 @@ TEST_F(RenderFixture, StaticObjectsLookTheSameAndFollowChanges) {
     EXPECT_LT(red.g, 0.8f * baked.g);
 }
 
+// Pixels (of 0..255 channels) that differ by more than `tolerance` in any channel.
+int differingPixels(const assets::Image& a, const assets::Image& b, int tolerance) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > tolerance) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+// While the camera holds still the static table is copied from its own buffer: the frame must
+// be the one drawn directly, moving things must still move over it and hide behind it, and a
+// camera that moves must get the table drawn again from where it now is.
+TEST_F(RenderFixture, AStillCameraCopiesTheStaticWorldAndLooksAsIfDrawn) {
+    Camera* cam = buildScene();
+    engine_->scene().find("Table")->getComponent<MeshRenderer>()->isStatic = true;
+    Transform& ball = engine_->scene().find("Ball")->transform();
+    GlRenderer& renderer = desktop_.renderer();
+    auto drawn = [&](bool reuse, int frames) {
+        renderer.setStaticViewReuse(reuse);
+        return renderFrames(frames);
+    };
+    const int budget = kWidth * kHeight / 500;  // a few edge pixels may round the other way
+
+    const assets::Image direct = drawn(false, 2);
+    EXPECT_FALSE(renderer.lastStats().staticViewCopied);
+    const assets::Image copied = drawn(true, 3);
+    EXPECT_TRUE(renderer.lastStats().staticViewCopied);
+    EXPECT_LE(differingPixels(direct, copied, 6), budget);
+    // Upright: the table's near edge low on the screen, the score high.
+    const Vec3 nearEdge{0.0f, 0.77f, -1.36f};
+    const Vec3 s = cam->worldToScreenPoint(nearEdge);
+    EXPECT_NEAR(pixel(copied, s.x, s.y + 6).g, pixel(direct, s.x, s.y + 6).g, 0.03f);
+
+    // The ball moves over the copied table, and under it the table hides it.
+    ball.setPosition({-0.3f, 1.02f, -0.2f});
+    const assets::Image moved = drawn(true, 1);
+    EXPECT_TRUE(renderer.lastStats().staticViewCopied);
+    EXPECT_LE(differingPixels(drawn(false, 1), moved, 6), budget);
+    auto shows = [&](const assets::Image& img, const Vec3& w) {
+        const Vec3 p = cam->worldToScreenPoint(w);
+        return pixel(img, p.x, p.y).luma() > 0.8f;  // the white ball
+    };
+    EXPECT_TRUE(shows(moved, {-0.3f, 1.02f, -0.2f}));
+    ball.setPosition({-0.3f, 0.5f, -0.2f});
+    EXPECT_FALSE(shows(drawn(true, 1), {-0.3f, 0.5f, -0.2f})) << "the ball under the copied table showed through it";
+    // Near the camera, then farther along the same line of sight: the nearer ball's depth
+    // must not be left behind to hide the farther one.
+    const Vec3 eye = cam->transform().position(), sight = Vec3{-0.3f, 0.77f, -0.2f} - eye;
+    ball.setPosition(eye + sight * 0.35f);
+    drawn(true, 1);
+    ball.setPosition(eye + sight * 0.8f);
+    EXPECT_TRUE(shows(drawn(true, 0), eye + sight * 0.8f)) << "the last frame's depth hid the ball";
+    EXPECT_TRUE(renderer.lastStats().staticViewCopied);
+
+    // A camera moved by a few pixels: drawn again (directly first), and then copied from there.
+    cam->transform().setPosition(cam->transform().position() + Vec3{0.03f, 0, 0});
+    const assets::Image turned = drawn(true, 0);
+    EXPECT_FALSE(renderer.lastStats().staticViewCopied);
+    EXPECT_GT(differingPixels(turned, moved, 6), budget) << "the old view was copied after the camera moved";
+    const assets::Image again = drawn(true, 2);
+    EXPECT_TRUE(renderer.lastStats().staticViewCopied);
+    EXPECT_LE(differingPixels(turned, again, 6), budget);
+}
+
 // A picture drawn cut out: opaque where its alpha is, and where it is transparent the table
 // behind shows as if the card were not there (no colour, no depth), baked or not.
 TEST_F(RenderFixture, ACutOutPictureHidesOnlyWhereItIsOpaque) {

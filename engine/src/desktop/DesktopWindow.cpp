@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,6 +13,12 @@
 namespace eng {
 
 DesktopWindow::~DesktopWindow() { close(); }
+
+void DesktopWindow::limitSoftwareRasterThreads() {
+    if (std::getenv("LP_NUM_THREADS")) return;
+    if (std::thread::hardware_concurrency() <= static_cast<unsigned>(kSoftwareRasterThreads)) return;
+    setenv("LP_NUM_THREADS", std::to_string(kSoftwareRasterThreads).c_str(), 0);
+}
 
 bool DesktopWindow::open(const WindowConfig& config) {
     if (window_) return true;

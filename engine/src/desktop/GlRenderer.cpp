@@ -444,9 +444,99 @@ struct GlRenderer::Impl {
     std::vector<BakedBatch> baked;
     uint64_t bakedKey = 0;  // what the batches were baked from; 0: nothing baked
 
+    // The first camera's static world, drawn once into a frame buffer of its own and copied
+    // in while the camera holds still: most match frames, since the match camera only turns
+    // when the ball changes side.
+    struct StaticView {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        bool broken = false;  // the driver refused the copy: drawn directly from then on
+        bool valid = false;
+        uint64_t key = 0;  // bake, camera, culling mask, background
+        Mat4 vp;
+        // The previous frame's first camera, to see that it stands still.
+        uint64_t lastKey = 0;
+        Mat4 lastVp;
+    } view;
+
     ~Impl() { release(); }
 
+    void releaseView() {
+        if (view.fbo) glDeleteFramebuffers(1, &view.fbo);
+        if (view.color) glDeleteTextures(1, &view.color);
+        if (view.depth) glDeleteRenderbuffers(1, &view.depth);
+        view = StaticView{};
+    }
+
+    // A frame buffer like the window's (the copy needs the same depth format); false when the
+    // driver will not make one.
+    bool viewBuffer(int w, int h) {
+        if (view.broken) return false;
+        if (view.fbo && view.width == w && view.height == h) return true;
+        releaseView();
+        // The window's formats; attachments it lacks report no type (and no sizes).
+        const auto attachment = [](GLenum which, GLenum what) {
+            GLint type = GL_NONE, v = 0;
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, which, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+            if (type != GL_NONE) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, which, what, &v);
+            return v;
+        };
+        const GLint depthBits = attachment(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+        const GLint depthType = attachment(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE);
+        const GLint stencil = attachment(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
+        const GLenum depthFormat = stencil > 0 ? (depthBits > 24 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH24_STENCIL8)
+                                   : depthBits > 24 ? (depthType == GL_FLOAT ? GL_DEPTH_COMPONENT32F : GL_DEPTH_COMPONENT32)
+                                                    : GL_DEPTH_COMPONENT24;
+        while (glGetError() != GL_NO_ERROR) {}
+        // Unsized RGBA given as BGRA bytes: drivers then store it like the window's pixels
+        // (a sized RGBA8 is stored RGBA), and the copy can be a plain one.
+        glGenTextures(1, &view.color);
+        glBindTexture(GL_TEXTURE_2D, view.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenRenderbuffers(1, &view.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, view.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glGenFramebuffers(1, &view.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, view.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, view.color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencil > 0 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                                  GL_RENDERBUFFER, view.depth);
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == GL_NO_ERROR;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!ok) {
+            releaseView();
+            view.broken = true;
+            Log::warning("renderer: no frame buffer for the static world; it is drawn every frame");
+            return false;
+        }
+        view.width = w;
+        view.height = h;
+        return true;
+    }
+
+    // Copies the static world into the window's buffers; false (and the view given up) when
+    // the driver refuses.
+    bool copyView() {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, view.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        // Drawn upside down (see Static::Fill), so this flip lands row for row on the
+        // window's, which are stored top first.
+        glBlitFramebuffer(0, 0, view.width, view.height, 0, view.height, view.width, 0,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (glGetError() == GL_NO_ERROR) return true;
+        releaseView();
+        view.broken = true;
+        Log::warning("renderer: the static world cannot be copied into the window; it is drawn every frame");
+        return false;
+    }
+
     void release() {
+        releaseView();
         for (BakedBatch& b : baked) freeMesh(b.gpu);
         baked.clear();
         bakedKey = 0;
@@ -845,6 +935,28 @@ Vec2 squareExit(Vec2 o, float a) {
     return {o.x + dx * t, o.y + dy * t};
 }
 
+// How far (pixels) a point seen in view `before` moves on screen in view `after`: the most over
+// a grid across the screen, a metre away and on the far plane.
+float viewShift(const Mat4& before, const Mat4& after, const Mat4& projection, int width, int height) {
+    Vec4 metre = projection * Vec4(0, 0, 1, 1);
+    if (metre.w <= 0) metre = projection * Vec4(0, 0, -1, 1);
+    const float depths[2] = {metre.w > 0 ? std::clamp(metre.z / metre.w, -1.0f, 1.0f) : -1.0f, 1.0f};
+    const Mat4 back = before.inverse();
+    float worst = 0;
+    for (float z : depths)
+        for (float y = -1; y <= 1; ++y)
+            for (float x = -1; x <= 1; ++x) {
+                const Vec4 w = back * Vec4(x, y, z, 1);
+                if (std::fabs(w.w) < 1e-12f) return 1e9f;
+                const Vec4 c = after * Vec4(w.x / w.w, w.y / w.w, w.z / w.w, 1);
+                if (c.w <= 1e-12f) return 1e9f;
+                const float dx = (c.x / c.w - x) * 0.5f * static_cast<float>(width);
+                const float dy = (c.y / c.w - y) * 0.5f * static_cast<float>(height);
+                worst = std::max(worst, std::sqrt(dx * dx + dy * dy));
+            }
+    return std::isfinite(worst) ? worst : 1e9f;
+}
+
 }  // namespace
 
 void GlRenderer::render() {
@@ -961,21 +1073,42 @@ void GlRenderer::render() {
 
     bool first = true;
     for (Camera* cam : m.cameras) {
-        if (first) {
-            Color bg = cam->backgroundColor();
-            glClearColor(bg.r, bg.g, bg.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            first = false;
-        } else {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
-        endPass(kPassClear);
+        const bool clearsColour = first;
+        first = false;
+        const Color bg = cam->backgroundColor();
         const uint32_t mask = cam->cullingMask();
         Plane planes[6];
         cam->frustumPlanes(planes);
-        const Mat4 vp = cam->viewProjectionMatrix();
+        Mat4 vp = cam->viewProjectionMatrix();
         const Mat4 view = cam->worldToCameraMatrix();
         const Vec3 eye = cam->transform().position();
+
+        // The static world of the first camera: drawn directly while the camera moves; once it
+        // has held still for a frame, into its own buffer, and copied from there while it stays
+        // still (the whole frame then uses the view it was drawn with).
+        enum class Static { Direct, Fill, Reuse } how = Static::Direct;
+        uint64_t viewKey = 0;
+        if (clearsColour && staticViewReuse_ && !m.baked.empty() && !depthPrepass_) {
+            const uint64_t parts[3] = {m.bakedKey, reinterpret_cast<uintptr_t>(cam), mask};
+            const float look[5] = {bg.r, bg.g, bg.b, static_cast<float>(W), static_cast<float>(H)};
+            viewKey = hashBytes(hashBytes(14695981039346656037ull, parts, sizeof(parts)), look, sizeof(look));
+            const Mat4 projection = cam->projectionMatrix();
+            if (m.view.valid && m.view.key == viewKey && viewShift(m.view.vp, vp, projection, W, H) < kStillViewPixels) {
+                how = Static::Reuse;
+                vp = m.view.vp;
+            } else if (m.view.lastKey == viewKey && viewShift(m.view.lastVp, vp, projection, W, H) < kStillViewPixels && m.viewBuffer(W, H)) {
+                how = Static::Fill;
+            }
+            m.view.lastKey = viewKey;
+            m.view.lastVp = vp;
+            if (how != Static::Reuse) m.view.valid = false;
+        }
+        if (how == Static::Fill) glBindFramebuffer(GL_FRAMEBUFFER, m.view.fbo);
+        if (how != Static::Reuse) {
+            if (clearsColour) glClearColor(bg.r, bg.g, bg.b, 1);
+            glClear(clearsColour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+        }
+        endPass(kPassClear);
 
         m.opaque.clear();
         m.blended.clear();
@@ -1018,19 +1151,23 @@ void GlRenderer::render() {
 
         for (const std::vector<DrawItem>* list : {&m.opaque, &m.blended})
             for (const DrawItem& d : *list) m.program(d.kind);
-        for (MeshProgram& prog : m.programs) {
-            if (!prog.shader.id()) continue;
-            prog.shader.use();
-            glUniformMatrix4fv(prog.uViewProj, 1, GL_FALSE, vp.m);
-            glUniform3f(prog.uLightDir, lightDir_.x, lightDir_.y, lightDir_.z);
-            glUniform3f(prog.uLightColor, kLightColor[0], kLightColor[1], kLightColor[2]);
-            glUniform3f(prog.uAmbient, ambient_.r, ambient_.g, ambient_.b);
-            glUniform3f(prog.uCameraPos, eye.x, eye.y, eye.z);
-            glUniform1i(prog.uTex, 0);
-        }
+        auto setUniforms = [&](const Mat4& viewProj) {
+            for (MeshProgram& prog : m.programs) {
+                if (!prog.shader.id()) continue;
+                prog.shader.use();
+                glUniformMatrix4fv(prog.uViewProj, 1, GL_FALSE, viewProj.m);
+                glUniform3f(prog.uLightDir, lightDir_.x, lightDir_.y, lightDir_.z);
+                glUniform3f(prog.uLightColor, kLightColor[0], kLightColor[1], kLightColor[2]);
+                glUniform3f(prog.uAmbient, ambient_.r, ambient_.g, ambient_.b);
+                glUniform3f(prog.uCameraPos, eye.x, eye.y, eye.z);
+                glUniform1i(prog.uTex, 0);
+            }
+        };
+        setUniforms(vp);
         glActiveTexture(GL_TEXTURE0);
 
-        auto drawList = [&](const std::vector<DrawItem>& list) {
+        enum class Part { All, Static, Moving };
+        auto drawList = [&](const std::vector<DrawItem>& list, Part part) {
             int lastKind = -1;
             GLuint lastTex = 0;
             const GpuMesh* lastMesh = nullptr;
@@ -1038,6 +1175,8 @@ void GlRenderer::render() {
             for (const DrawItem& d : list) {
                 const RendererRecord& r = m.records[static_cast<size_t>(d.slot)];
                 if (m.programs[d.kind].failed) continue;
+                // Baked batches have no renderer of their own.
+                if (part != Part::All && (part == Part::Static) != (r.renderer == nullptr)) continue;
                 if (d.kind != lastKind) {
                     prog = &m.programs[d.kind];
                     prog->shader.use();
@@ -1076,7 +1215,29 @@ void GlRenderer::render() {
             }
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
-        drawList(m.opaque);
+        if (how == Static::Direct) {
+            drawList(m.opaque, Part::All);
+        } else {
+            if (how == Static::Fill) {
+                // Upside down, the window's row order: the copy is then row for row.
+                Mat4 flipped = vp;
+                for (int c = 0; c < 4; ++c) flipped.at(1, c) = -flipped.at(1, c);
+                setUniforms(flipped);
+                glFrontFace(GL_CCW);
+                drawList(m.opaque, Part::Static);
+                glFrontFace(GL_CW);
+                setUniforms(vp);
+            }
+            if (m.copyView()) {
+                if (how == Static::Fill) m.view.valid = true, m.view.key = viewKey, m.view.vp = vp;
+                stats_.staticViewCopied = true;
+            } else {
+                glClearColor(bg.r, bg.g, bg.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                drawList(m.opaque, Part::Static);
+            }
+            drawList(m.opaque, Part::Moving);
+        }
         endPass(kPassOpaque);
 
         // Blob shadows on the highest receiving surface under each small caster.
@@ -1123,7 +1284,7 @@ void GlRenderer::render() {
         if (!m.blended.empty()) {
             // Translucent meshes (the net) are seen from both sides.
             glDisable(GL_CULL_FACE);
-            drawList(m.blended);
+            drawList(m.blended, Part::All);
             glEnable(GL_CULL_FACE);
         }
         glDepthMask(GL_TRUE);

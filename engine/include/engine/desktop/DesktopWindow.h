@@ -36,6 +36,13 @@ public:
 
     /// Opens the window and makes its GL context current; false (logged) on failure.
     bool open(const WindowConfig& config);
+
+    /// Mesa's software rasteriser (llvmpipe) runs a thread per core and wakes every one of them
+    /// for each frame; past a handful our frames draw no faster and the wake-ups cost CPU. Sets
+    /// LP_NUM_THREADS to `kSoftwareRasterThreads` on larger machines unless it is already set.
+    /// It changes the environment: call it before any other thread starts.
+    static void limitSoftwareRasterThreads();
+    static constexpr int kSoftwareRasterThreads = 6;
     /// Destroys the context and window; safe to call twice.
     void close();
     bool isOpen() const { return window_ != nullptr; }

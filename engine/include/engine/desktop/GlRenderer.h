@@ -9,7 +9,9 @@
 /// `kVertexLitMinExtent`). Static renderers (`Renderer::isStatic`, opaque) are lit once, diffuse,
 /// with the light as it is when they are first drawn, and merged by look (texture, emission,
 /// queue, layer) into world-space batches drawn with the unlit program; they are baked again
-/// when the set of static renderers, their looks or the light change. Large meshes and batches
+/// when the set of static renderers, their looks or the light change. While the first camera
+/// holds still (`kStillViewPixels`), its static world is drawn once into a frame buffer of its
+/// own and copied into the window each frame, colour and depth. Large meshes and batches
 /// are cut into spatial pieces, so the frustum skips the ones out of view; opaque draws go near
 /// to far. Shader programs are built when a frame first draws with them. Materials: "_Color"
 /// times the mesh's vertex colours times "_MainTex", plus "_EmisColor". Blob shadows: every renderer
@@ -55,6 +57,10 @@ public:
     /// since their pixels are most of the frame; smaller ones (table, paddles, ball) per pixel.
     static constexpr float kVertexLitMinExtent = 4.0f;
 
+    /// A camera that moves its picture by less than this (pixels) since the static world was
+    /// drawn counts as still: the frame is drawn from the view the static world was drawn with.
+    static constexpr float kStillViewPixels = 0.25f;
+
     GlRenderer();
     ~GlRenderer() override;
 
@@ -91,6 +97,9 @@ public:
     /// Lays the opaque depth down first so each pixel is shaded once. Default off: on llvmpipe
     /// the second geometry pass costs more than the shading it saves.
     void setDepthPrepass(bool on) { depthPrepass_ = on; }
+    /// While the first camera holds still, its static world is drawn once into a buffer of its
+    /// own and copied from there. Default on; off draws it every frame (for comparisons).
+    void setStaticViewReuse(bool on) { staticViewReuse_ = on; }
 
     /// Diagnostic: waits for the GPU (glFinish) after each pass and records its time in
     /// `Stats::passMs`. Serialises the pipeline, so frames get slower; never on in the game.
@@ -107,6 +116,8 @@ public:
         int meshesCulled = 0;
         int uiQuads = 0;
         int textures = 0;
+        /// The static world was copied from its buffer instead of drawn (the camera held still).
+        bool staticViewCopied = false;
     };
     const Stats& lastStats() const { return stats_; }
 
@@ -123,6 +134,7 @@ private:
     std::unique_ptr<Impl> impl_;
     bool ready_ = false;
     bool depthPrepass_ = false;
+    bool staticViewReuse_ = true;
     bool passTiming_ = false;
     Vec3 lightDir_;
     Color ambient_;
