@@ -284,6 +284,8 @@ int main(int argc, char** argv) {
     if (!shot.empty()) {
         desktop.frameUnpaced(false);
         desktop.saveScreenshot(shot);
+        std::printf("screenshot %s: static world %s\n", shot.c_str(),
+                    desktop.renderer().lastStats().staticViewCopied ? "copied" : "drawn");
     }
     std::printf("render_frames %s %dx%d LP_NUM_THREADS=%s max_fps=%d frames=%d median_ms=%.3f p95_ms=%.3f",
                 match ? "match" : "set-up", width, height, threadsLabel.c_str(), maxFps, frames, percentile(ms, 0.5),
