@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "Pixels.h"
 #include "XvfbSuite.h"
@@ -15,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopRuntime.h"
+#include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/PngWriter.h"
 #include "engine/render/Camera.h"
@@ -352,6 +355,31 @@ TEST_F(RenderFixture, ACutOutPictureHidesOnlyWhereItIsOpaque) {
         EXPECT_NEAR(behind.g, before.g, 0.02f);
         EXPECT_NEAR(behind.b, before.b, 0.02f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game caps llvmpipe's threads on larger machines, and never overrides a count the player set.
+TEST(SoftwareRaster, ThreadsAreCappedOnlyWhenNotSetAlready) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string saved = before ? before : "";
+    setenv("LP_NUM_THREADS", "3", 1);
+    DesktopWindow::limitSoftwareRasterThreads();
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "3");
+
+    unsetenv("LP_NUM_THREADS");
+    DesktopWindow::limitSoftwareRasterThreads();
+    const char* now = std::getenv("LP_NUM_THREADS");
+    if (std::thread::hardware_concurrency() > static_cast<unsigned>(DesktopWindow::kSoftwareRasterThreads)) {
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(std::atoi(now), DesktopWindow::kSoftwareRasterThreads);
+    } else {
+        EXPECT_EQ(now, nullptr) << "a small machine keeps llvmpipe's own count (one per core)";
+    }
+    if (before) setenv("LP_NUM_THREADS", saved.c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
 }
 
 }  // namespace
