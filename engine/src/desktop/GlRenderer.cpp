@@ -524,6 +524,51 @@ struct GlRenderer::Impl {
     };
     std::vector<PixelRect> depthRects;
 
+    // The screen boxes where this frame's moving things are depth tested, into `depthRects`:
+    // the opaque and see-through ones and the ground under each shadow caster. False when the
+    // whole screen is wanted (something reaches behind the camera, or the boxes cover much of it).
+    bool movingRects(const Mat4& vp, int width, int height, uint32_t mask) {
+        depthRects.clear();
+        long long area = 0;
+        const auto add = [&](const Bounds& b) {
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (int k = 0; k < 8; ++k) {
+                const Vec3 e{(k & 1) ? b.extents.x : -b.extents.x, (k & 2) ? b.extents.y : -b.extents.y,
+                             (k & 4) ? b.extents.z : -b.extents.z};
+                const Vec4 c = vp * Vec4(b.center + e, 1.0f);
+                if (c.w < 1e-3f) return false;
+                const float sx = (c.x / c.w * 0.5f + 0.5f) * static_cast<float>(width);
+                const float sy = (c.y / c.w * 0.5f + 0.5f) * static_cast<float>(height);
+                x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+            }
+            const PixelRect r{std::max(0, static_cast<int>(x0) - 2), std::max(0, static_cast<int>(y0) - 2),
+                              std::min(width, static_cast<int>(x1) + 3), std::min(height, static_cast<int>(y1) + 3)};
+            if (r.x0 >= r.x1 || r.y0 >= r.y1) return true;
+            depthRects.push_back(r);
+            area += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+            // Past half the screen one copy of it all is cheaper than many.
+            return area * 2 <= static_cast<long long>(width) * height && depthRects.size() <= 32;
+        };
+        int lastSlot = -1;
+        for (const std::vector<DrawItem>* list : {&opaque, &blended})
+            for (const DrawItem& d : *list) {
+                const RendererRecord& r = records[static_cast<size_t>(d.slot)];
+                if (!r.renderer || d.slot == lastSlot) continue;  // baked batches have no renderer
+                lastSlot = d.slot;
+                if (!add(r.world)) return false;
+            }
+        for (const RendererRecord& c : records) {
+            if (!c.caster || !(c.layerBit & mask)) continue;
+            // The disc lies below the caster, on the ground at the lowest, no wider than this.
+            const Vec3 top = c.world.max();
+            const float reach = std::max(c.world.extents.x, c.world.extents.z) * 1.6f + std::max(0.0f, top.y) * 0.12f + 0.05f;
+            if (!add(Bounds::fromMinMax({c.world.center.x - reach, std::min(0.0f, top.y), c.world.center.z - reach},
+                                        {c.world.center.x + reach, top.y, c.world.center.z + reach})))
+                return false;
+        }
+        return true;
+    }
+
     // Copies the static world into the window's buffers: all its colour, and its depth only
     // inside `depthRects` (where this frame's moving things are drawn), or all of it when
     // `wholeDepth`; false (and the view given up) when the driver refuses.
@@ -1238,49 +1283,7 @@ void GlRenderer::render() {
                 glFrontFace(GL_CW);
                 setUniforms(vp);
             }
-            // The static depth is needed only where moving things are depth tested: the
-            // screen boxes of the opaque and see-through ones and of the shadows' ground.
-            m.depthRects.clear();
-            bool wholeDepth = false;
-            long long area = 0;
-            auto need = [&](const Bounds& b) {
-                if (wholeDepth) return;
-                float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-                for (int k = 0; k < 8; ++k) {
-                    const Vec3 e{(k & 1) ? b.extents.x : -b.extents.x, (k & 2) ? b.extents.y : -b.extents.y,
-                                 (k & 4) ? b.extents.z : -b.extents.z};
-                    const Vec4 c = vp * Vec4(b.center + e, 1.0f);
-                    if (c.w < 1e-3f) {  // reaches behind the camera
-                        wholeDepth = true;
-                        return;
-                    }
-                    const float sx = (c.x / c.w * 0.5f + 0.5f) * static_cast<float>(W), sy = (c.y / c.w * 0.5f + 0.5f) * static_cast<float>(H);
-                    x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
-                }
-                const Impl::PixelRect r{std::max(0, static_cast<int>(x0) - 2), std::max(0, static_cast<int>(y0) - 2),
-                                        std::min(W, static_cast<int>(x1) + 3), std::min(H, static_cast<int>(y1) + 3)};
-                if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
-                m.depthRects.push_back(r);
-                area += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
-                // Past half the screen one copy of it all is cheaper than many.
-                wholeDepth = area * 2 > static_cast<long long>(W) * H || m.depthRects.size() > 32;
-            };
-            int lastSlot = -1;
-            for (const std::vector<DrawItem>* list : {&m.opaque, &m.blended})
-                for (const DrawItem& d : *list) {
-                    const RendererRecord& r = m.records[static_cast<size_t>(d.slot)];
-                    if (!r.renderer || d.slot == lastSlot) continue;
-                    lastSlot = d.slot;
-                    need(r.world);
-                }
-            for (const RendererRecord& c : m.records) {
-                if (!c.caster || !(c.layerBit & mask)) continue;
-                // The disc lies below the caster, on the ground at the most (see the shadows).
-                const Vec3 top = c.world.max();
-                const float reach = std::max(c.world.extents.x, c.world.extents.z) * 1.6f + std::max(0.0f, top.y) * 0.12f + 0.05f;
-                need(Bounds::fromMinMax({c.world.center.x - reach, std::min(0.0f, top.y), c.world.center.z - reach},
-                                        {c.world.center.x + reach, top.y, c.world.center.z + reach}));
-            }
+            const bool wholeDepth = !m.movingRects(vp, W, H, mask);
             if (m.copyView(wholeDepth)) {
                 if (how == Static::Fill) m.view.valid = true, m.view.key = viewKey, m.view.vp = vp;
                 stats_.staticViewCopied = true;
