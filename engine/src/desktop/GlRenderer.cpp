@@ -274,11 +274,16 @@ struct BakedBatch {
 // Colour of the fixed light; the direction and ambient are the renderer's settings.
 constexpr float kLightColor[3] = {0.75f, 0.74f, 0.70f};
 
+constexpr uint64_t kHashStart = 14695981039346656037ull;
+
 uint64_t hashBytes(uint64_t h, const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
     return h;
 }
+
+// A blob shadow's half-size under a caster of horizontal half-size `extent`, `height` above its ground.
+float blobRadius(float extent, float height) { return extent * 1.6f + height * 0.12f; }
 
 struct TextEntry {
     std::string text;
@@ -445,8 +450,8 @@ struct GlRenderer::Impl {
     uint64_t bakedKey = 0;  // what the batches were baked from; 0: nothing baked
 
     // The first camera's static world, drawn once into a frame buffer of its own and copied
-    // in while the camera holds still: most match frames, since the match camera only turns
-    // when the ball changes side.
+    // in while the camera holds still: about half of a match's frames, since the match camera
+    // only turns when the ball changes side.
     struct StaticView {
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
@@ -559,9 +564,10 @@ struct GlRenderer::Impl {
             }
         for (const RendererRecord& c : records) {
             if (!c.caster || !(c.layerBit & mask)) continue;
-            // The disc lies below the caster, on the ground at the lowest, no wider than this.
+            // The disc lies below the caster, on the ground at the lowest, no more than its top's
+            // height above that ground.
             const Vec3 top = c.world.max();
-            const float reach = std::max(c.world.extents.x, c.world.extents.z) * 1.6f + std::max(0.0f, top.y) * 0.12f + 0.05f;
+            const float reach = blobRadius(std::max(c.world.extents.x, c.world.extents.z), std::max(0.0f, top.y)) + 0.05f;
             if (!add(Bounds::fromMinMax({c.world.center.x - reach, std::min(0.0f, top.y), c.world.center.z - reach},
                                         {c.world.center.x + reach, top.y, c.world.center.z + reach})))
                 return false;
@@ -1037,7 +1043,7 @@ void GlRenderer::render() {
 
     // Per-renderer data once per frame, shared by all cameras.
     m.records.clear();
-    uint64_t staticKey = 14695981039346656037ull;
+    uint64_t staticKey = kHashStart;
     for (MeshRenderer* r : m.renderers) {
         const Material* mat = r->sharedMaterial().get();
         RendererRecord rec{};
@@ -1146,7 +1152,7 @@ void GlRenderer::render() {
         if (clearsColour && staticViewReuse_ && !m.baked.empty() && !depthPrepass_) {
             const uint64_t parts[3] = {m.bakedKey, reinterpret_cast<uintptr_t>(cam), mask};
             const float look[5] = {bg.r, bg.g, bg.b, static_cast<float>(W), static_cast<float>(H)};
-            viewKey = hashBytes(hashBytes(14695981039346656037ull, parts, sizeof(parts)), look, sizeof(look));
+            viewKey = hashBytes(hashBytes(kHashStart, parts, sizeof(parts)), look, sizeof(look));
             const Mat4 projection = cam->projectionMatrix();
             if (m.view.valid && m.view.key == viewKey && viewShift(m.view.vp, vp, projection, W, H) < kStillViewPixels) {
                 how = Static::Reuse;
@@ -1319,7 +1325,7 @@ void GlRenderer::render() {
                 if (hi.y <= p.y - c.world.extents.y * 0.5f && hi.y > ground) ground = hi.y;
             }
             const float height = std::max(0.0f, p.y - c.world.extents.y - ground);
-            const float radius = ext * 1.6f + height * 0.12f;
+            const float radius = blobRadius(ext, height);
             const float strength = 0.6f * mathf::clamp(1.0f - height / 1.6f, 0.2f, 1.0f);
             if (!shadowBound) {
                 m.shadowShader.use();

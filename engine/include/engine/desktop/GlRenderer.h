@@ -11,7 +11,8 @@
 /// queue, layer) into world-space batches drawn with the unlit program; they are baked again
 /// when the set of static renderers, their looks or the light change. While the first camera
 /// holds still (`kStillViewPixels`), its static world is drawn once into a frame buffer of its
-/// own and copied into the window each frame, colour and depth. Large meshes and batches
+/// own and copied into the window each frame: its colour, and its depth where moving things are
+/// drawn. Large meshes and batches
 /// are cut into spatial pieces, so the frustum skips the ones out of view; opaque draws go near
 /// to far. Shader programs are built when a frame first draws with them. Materials: "_Color"
 /// times the mesh's vertex colours times "_MainTex", plus "_EmisColor". Blob shadows: every renderer
