@@ -47,7 +47,11 @@ void buildStadiumMatch(eng::Scene& scene, const assets::FigureLook& look, const 
     eng::ui::createEventSystem();
 }
 
-void buildStandardMatch(eng::Scene& scene) { buildStadiumMatch(scene, assets::defaultOpponentLook(), "Default"); }
+void buildStandardMatch(eng::Scene& scene) {
+    buildStadiumMatch(scene, assets::defaultOpponentLook(), "Default");
+    // The legend matches bring their own crowd in after the entry card.
+    pieces::createStadiumSound(scene, pieces::StadiumMusic::Match);
+}
 
 }  // namespace scenes
 

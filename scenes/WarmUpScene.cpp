@@ -146,6 +146,7 @@ void buildWarmUp(eng::Scene& scene) {
     createStrokeDetector(scene, hud->gameObject().transform(), eng::Color::rgb8(255, 220, 90));
     createInstructions(hud->gameObject().transform());
     createBalanceBar(scene);  // the thermometer's awards count up on it
+    createStadiumSound(scene, StadiumMusic::WarmUp);
     eng::ui::createEventSystem();
 }
 

@@ -426,8 +426,10 @@ Pcm makeMusicLoop(int index) {
         {120, 4, {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}, 1, 0x3A7C},
         {105, 4, {{62, 65, 69}, {58, 62, 65}, {53, 57, 60}, {60, 64, 67}}, 2, 0x9AC},
     };
-    const Song& song = kSongs[((index % 3) + 3) % 3];
-    return finish(renderSong(song), 0.8);
+    const int which = ((index % 3) + 3) % 3;
+    // The menu's song plays at a fifth of full volume; the match's and the practice's come up
+    // to full under the strokes, so they are mixed quieter here to leave the ball on top.
+    return finish(renderSong(kSongs[which]), which == 0 ? 0.8 : 0.4);
 }
 
 std::vector<std::pair<std::string, std::function<Pcm()>>> soundCatalogue() {

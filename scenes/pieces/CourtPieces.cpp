@@ -11,6 +11,7 @@
 #include "game/core/Names.h"
 #include "game/core/Pong_Sound.h"
 #include "game/core/What_Scene_Is_This.h"
+#include "game/ui/MusicCrossfade.h"
 #include "scenes/AssetResources.h"
 
 namespace scenes::pieces {
@@ -89,6 +90,23 @@ eng::GameObject* createMatchCamera(eng::Scene& scene) {
     // The ears: without a listener the mixer plays every sound at gain 0.
     cam->addComponent<eng::AudioListener>();
     return cam;
+}
+
+eng::GameObject* createStadiumSound(eng::Scene& scene, StadiumMusic music) {
+    eng::GameObject* go = scene.createGameObject(kStadiumSound);
+    const auto crowdClip = eng::Resources::loadShared<eng::AudioClip>("Sounds/CrowdAmbience");
+    const auto musicClip =
+        eng::Resources::loadShared<eng::AudioClip>(music == StadiumMusic::Match ? "Sounds/Music_Match" : "Sounds/Music_Practice");
+    auto* crowd = go->addComponent<eng::AudioSource>();
+    crowd->setClip(crowdClip);
+    crowd->setLoop(true);
+    auto* tune = go->addComponent<eng::AudioSource>();
+    tune->setPlayOnAwake(false);
+    MusicCrossfade* fade = music == StadiumMusic::Match ? static_cast<MusicCrossfade*>(go->addComponent<OSSoundManager>())
+                                                        : go->addComponent<WUSoundManager>();
+    fade->audiosource = {crowd, tune};
+    fade->audioclips = {crowdClip, musicClip};
+    return go;
 }
 
 What_Scene_Is_This* createSceneKindMarker(eng::Scene& scene) {

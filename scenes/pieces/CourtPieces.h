@@ -30,6 +30,14 @@ eng::GameObject* createMatchCamera(eng::Scene& scene);
 What_Scene_Is_This* createSceneKindMarker(eng::Scene& scene);
 /// The four depth markers behind the player's end that define the invisible-block bands.
 void createDepthMarkers(eng::Scene& scene);
+/// Name of the stadium's sound bed object.
+inline constexpr const char* kStadiumSound = "Stadium_Sound";
+/// Which music comes in under the stadium's crowd.
+enum class StadiumMusic { Match, WarmUp };
+/// `kStadiumSound`: the crowd murmurs from the start and settles to half, and the music fades
+/// in under it: the match's after the walk-in and the first serves (14 s), the warm-up's at once
+/// (1 s). A full stadium is not silent between the strokes.
+eng::GameObject* createStadiumSound(eng::Scene& scene, StadiumMusic music);
 /// An empty object with a tag, at a position.
 eng::GameObject* createTagged(eng::Scene& scene, const char* name, const char* tag, const eng::Vec3& at);
 

@@ -33,6 +33,7 @@
 #include "engine/desktop/SdlAudioOutput.h"
 #include "game/core/Names.h"
 #include "scenes/AssetResources.h"
+#include "scenes/pieces/CourtPieces.h"
 
 namespace {
 
@@ -212,6 +213,11 @@ protected:
         bot_ = std::make_unique<bot::AutoplayBot>(1.0f, 5);
         engine_->input().addSource(bot_.get());
         ASSERT_TRUE(engine_->loadSceneNow(scenes::kStandardMatch));
+        // The crowd and music bed would cover the silence this test listens for between the
+        // strokes; the bed is checked on its own (StadiumSound).
+        GameObject* bed = GameObject::find(scenes::pieces::kStadiumSound);
+        ASSERT_NE(bed, nullptr);
+        bed->setActive(false);
     }
     void TearDown() override {
         if (engine_ && bot_) engine_->input().removeSource(bot_.get());

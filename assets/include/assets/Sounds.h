@@ -52,7 +52,8 @@ Pcm makeCrowdCheer();
 /// Whoosh of the fire badge lighting up (~0.8 s).
 Pcm makeFireWhoosh();
 
-/// Music loops, seamless: 0 menu (10 s), 1 match (8 s), 2 practice (~9.1 s).
+/// Music loops, seamless: 0 menu (10 s), 1 match (8 s), 2 practice (~9.1 s); the two played
+/// under the rally peak at half the menu's level.
 Pcm makeMusicLoop(int index);
 
 /// Every sound: name and the function that synthesises it. Names are

@@ -1,0 +1,93 @@
+// The stadium's sound bed as the mixer is told it, while the bot plays: the crowd from the first
+// frame, settling to half, and the mode's music coming in looping at its moment and rising to
+// full, both heard through the scene's listener and kept going while the rallies are played.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bot/AutoplayBot.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Engine.h"
+#include "game/core/Names.h"
+#include "scenes/AssetResources.h"
+#include "tests/game/GameTestEngine.h"
+
+namespace {
+
+/// What the mixer was told, voice by voice, with the game time (scaled, as the fades count it)
+/// of each start.
+class VoiceLog final : public eng::AudioOutput {
+public:
+    struct Voice {
+        std::string clip;
+        double startedAt = 0;
+        float firstGain = 0, gain = 0;
+        bool loop = false, stopped = false;
+    };
+    void startVoice(eng::VoiceId id, const eng::AudioClip& clip, double, const eng::VoiceState& s) override {
+        voices[id] = {clip.name(), now, s.gain, s.gain, s.loop, false};
+    }
+    void updateVoice(eng::VoiceId id, const eng::VoiceState& s) override { voices[id].gain = s.gain; }
+    void seekVoice(eng::VoiceId, double) override {}
+    void stopVoice(eng::VoiceId id) override { voices[id].stopped = true; }
+
+    /// The one voice of `clip`; fails the test if there are none or several.
+    const Voice* only(const std::string& clip) const {
+        const Voice* found = nullptr;
+        for (const auto& [id, v] : voices) {
+            if (v.clip != clip) continue;
+            EXPECT_EQ(found, nullptr) << clip << " started twice";
+            found = &v;
+        }
+        EXPECT_NE(found, nullptr) << clip << " never started";
+        return found;
+    }
+
+    std::map<eng::VoiceId, Voice> voices;
+    double now = 0;
+};
+
+struct BedCase {
+    const char* scene;
+    const char* music;
+    double musicFrom;  // game seconds after the scene loaded
+};
+
+TEST(StadiumSound, TheCrowdPlaysFromTheStartAndTheMusicComesInUnderIt) {
+    for (const BedCase& c : {BedCase{scenes::kStandardMatch, "Music_Match", 14.0}, BedCase{scenes::kWarmUp, "Music_Practice", 1.0}}) {
+        SCOPED_TRACE(c.scene);
+        const std::string dir = game_test::freshDataDir("tt-stadium-sound");
+        auto engine = game_test::quietEngine(dir, 3);
+        auto log = std::make_unique<VoiceLog>();
+        VoiceLog& voices = *log;
+        engine->module<eng::AudioModule>().setOutput(std::move(log));
+        bot::AutoplayBot player(0.8f, 3);
+        engine->input().addSource(&player);
+        ASSERT_TRUE(engine->loadSceneNow(c.scene));
+        constexpr int kFrames = 60 * 26;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            engine->frame();
+            voices.now = eng::Time::time();
+        }
+        engine->input().removeSource(&player);
+
+        const VoiceLog::Voice* crowd = voices.only("CrowdAmbience");
+        const VoiceLog::Voice* music = voices.only(c.music);
+        ASSERT_TRUE(crowd && music);
+        EXPECT_LE(crowd->startedAt, 1 / 60.0) << "the crowd is there when the scene opens";
+        EXPECT_GT(crowd->firstGain, 0.0f) << "no listener hears it";
+        EXPECT_NEAR(crowd->gain, crowd->firstGain * 0.5f, 0.01f) << "the crowd settles to half";
+        EXPECT_NEAR(music->startedAt, c.musicFrom, 0.1);
+        EXPECT_NEAR(music->gain, crowd->firstGain, 0.01f) << "the music ends at full volume";
+        for (const VoiceLog::Voice* v : {crowd, music}) {
+            EXPECT_TRUE(v->loop) << v->clip;
+            EXPECT_FALSE(v->stopped) << v->clip << " stopped during play";
+        }
+    }
+}
+
+}  // namespace
