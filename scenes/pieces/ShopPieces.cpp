@@ -47,6 +47,7 @@
 #include "game/profile/TryOutFeeder.h"
 #include "game/profile/UnlockedSprite.h"
 #include "game/profile/turnShopTouchControlsBackOn.h"
+#include "game/ui/BackKeyChain.h"
 #include "game/profile/UpdatingCookiesValue.h"
 #include "game/profile/clickedWhichBuyOption.h"
 #include "game/profile/updatingCashValue.h"
@@ -401,6 +402,11 @@ void buildShop(eng::Scene& scene, ShopView view) {
         openShop();
     });
     list.returnButton->getComponent<eng::Button>()->onClick.addListener([] { setCanvasShown(objects::kShopCanvas, false); });
+    // The back key: one layer back per press.
+    auto* backKey = scene.createGameObject("ShopBackKey")->addComponent<BackKeyChain>();
+    backKey->buttons = {list.confirmPanel->transform().find("BttnNo")->gameObject().getComponent<eng::Button>(),
+                        list.buyPanel->transform().find("BttnBuyCancel")->gameObject().getComponent<eng::Button>(), done, toList,
+                        list.returnButton->getComponent<eng::Button>()};
 
     // The camera's move into the shop view runs when the shop is opened.
     if (mainCam) mainCam->addComponent<PanCamOut_II>()->setEnabled(false);

@@ -118,6 +118,56 @@ TEST_F(HomeMenuModes, ShopAndCalendarFromTheHomeButtonsAndBackHome) {
     EXPECT_EQ(eng::Log::warningCount(), 0);
 }
 
+TEST_F(HomeMenuModes, TheBackKeyLeavesTheShopOneLayerAtATime) {
+    openHomeMenu();
+    Player::find()->change([](Player& p) { p.Money = 1000000; });
+    tap("ButtonShop");
+    seconds(1.0);
+    ASSERT_TRUE(canvasOn(objects::kShopCanvas));
+
+    // The confirmation over the buy panel: one press takes both away, nothing bought.
+    tap("CanvasRacket/ScrollView/PaddleBttn2");
+    tap("CanvasRacket/BuyPanel/BttnBuyCash");
+    ASSERT_TRUE(shown("CanvasRacket/ConfirmPanel"));
+    pressEscape();
+    EXPECT_FALSE(shown("CanvasRacket/ConfirmPanel"));
+    EXPECT_FALSE(shown("CanvasRacket/BuyPanel"));
+    EXPECT_TRUE(canvasOn(objects::kShopCanvas)) << "still in the shop";
+    EXPECT_EQ(Player::find()->Paddle, 1);
+    // The buy panel alone.
+    tap("CanvasRacket/ScrollView/PaddleBttn2");
+    ASSERT_TRUE(shown("CanvasRacket/BuyPanel"));
+    pressEscape();
+    EXPECT_FALSE(shown("CanvasRacket/BuyPanel"));
+    EXPECT_TRUE(canvasOn(objects::kShopCanvas));
+
+    // The try-out, the shelf, the list, home.
+    tap("CanvasRacket/BttnShelf");
+    tapAt(onScreen("ShelfPaddle3"));
+    seconds(1.0);
+    tap("ShelfCanvas/DescriptionPanel/BttnTry");
+    seconds(3.0);
+    ASSERT_TRUE(shown("ShelfCanvas/BttnDone"));
+    pressEscape();
+    EXPECT_FALSE(shown("ShelfCanvas/BttnDone"));
+    EXPECT_TRUE(canvasOn("ShelfCanvas"));
+    seconds(1.0);
+    pressEscape();
+    EXPECT_FALSE(canvasOn("ShelfCanvas"));
+    EXPECT_TRUE(canvasOn(objects::kShopCanvas));
+    seconds(1.0);
+    pressEscape();
+    EXPECT_FALSE(canvasOn(objects::kShopCanvas));
+    EXPECT_TRUE(canvasOn(objects::kHomeMenuButtonCanvas));
+    EXPECT_FALSE(canvasOn(objects::kQuitCanvas)) << "the press that left the shop asks nothing";
+    EXPECT_TRUE(turning());
+    // Home: the key is the menu's again.
+    seconds(0.5);
+    pressEscape();
+    EXPECT_TRUE(canvasOn(objects::kQuitCanvas));
+    EXPECT_EQ(eng::Log::warningCount(), 0);
+}
+
 TEST_F(HomeMenuModes, AnAdvertisementSilencesTheMenuMusicOnlyWhileItShows) {
     load(scenes::kStartMenu);
     seconds(0.5);
