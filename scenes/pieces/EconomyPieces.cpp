@@ -23,6 +23,7 @@
 #include "game/profile/UpdatingCookiesValue.h"
 #include "game/profile/rewardAmount.h"
 #include "game/profile/updatingCashValue.h"
+#include "game/ui/ShopTexts.h"
 #include "scenes/pieces/UiPieces.h"
 
 namespace scenes::pieces {
@@ -76,7 +77,7 @@ void dayBox(eng::Transform& grid, int box, eng::Vec2 at) {
         pick->chooseCashSprite();
     else
         pick->chooseCookieSprite();
-    eng::Text* amount = text(bg->transform(), "Amount", {0, -48}, {180, 40}, 32, "");
+    eng::Text* amount = text(bg->transform(), "Amount", {0, -46}, {180, 48}, 32, "");
     (amount->gameObject().addComponent<rewardAmount>()->*pay.caption)();
 
     eng::Image* claimed = image(bg->transform(), "ClaimedMark", {60, 40}, {48, 48}, "Sprites/Icon_Check");
@@ -107,7 +108,7 @@ eng::GameObject* createServerClock(eng::Scene& scene) {
 eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
     eng::GameObject* canvas = eng::ui::createCanvas(objects::kDailyRewardsCanvas, 40);
     eng::Image* panel = image(canvas->transform(), "CalendarPanel", {0, -30}, {1360, 880}, "Sprites/Panel", kPanelColor);
-    text(panel->transform(), "Title", {0, 380}, {900, 80}, 60, "DAILY REWARDS");
+    text(panel->transform(), "Title", {0, 376}, {900, 96}, 60, localised::pick(shoptexts::kDailyRewards));
     for (int box = 0; box < TimeManager::kBoxCount; ++box)
         dayBox(panel->transform(), box, {-480.0f + 240.0f * static_cast<float>(box % 5), 230.0f - 180.0f * static_cast<float>(box / 5)});
     panel->gameObject().addComponent<Claimed>();
@@ -146,17 +147,17 @@ void openDailyRewardCalendar() {
 eng::GameObject* createFanLetter(eng::Scene&) {
     eng::GameObject* canvas = eng::ui::createCanvas("FanLetterCanvas", 45);
     eng::Transform& root = canvas->transform();
-    eng::Button* letter = ui::button(root, "BttnFanLetter", {-830, 300}, {180, 140}, "FAN\nMAIL", "Sprites/Button_Pink", 34);
+    eng::Button* letter = ui::button(root, "BttnFanLetter", {-830, 300}, {180, 140}, localised::pick(shoptexts::kFanMail), "Sprites/Button_Pink", 34);
     eng::Image* mark = image(letter->transform(), "AttentionMark", {75, 55}, {56, 56}, "Sprites/Icon_Star");
 
     eng::Image* panel = image(root, "FanLetterPanel", {0, 0}, {900, 600}, "Sprites/Panel", kPanelColor);
-    text(panel->transform(), "FanLetterTitle", {0, 210}, {800, 80}, 52, "A LETTER FROM A FAN!");
+    text(panel->transform(), "FanLetterTitle", {0, 210}, {800, 80}, 52, localised::pick(shoptexts::kLetterFromAFan));
     eng::GameObject* reward = eng::ui::createElement("Reward", panel->transform(), {0, 10}, {800, 260});
     image(reward->transform(), "CashIcon", {-200, 50}, {90, 90}, "Sprites/Icon_Cash");
     text(reward->transform(), "WowCashAmt", {-200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCashAmt);
     image(reward->transform(), "CookieIcon", {200, 50}, {90, 90}, "Sprites/Icon_Cookie");
     text(reward->transform(), "WowCookiesAmt", {200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCookiesAmt);
-    eng::Button* collect = ui::button(panel->transform(), "BttnPayOutOk", {0, -200}, {360, 120}, "COLLECT", "Sprites/Button_Green");
+    eng::Button* collect = ui::button(panel->transform(), "BttnPayOutOk", {0, -200}, {360, 120}, localised::pick(shoptexts::kCollect), "Sprites/Button_Green");
     collect->gameObject().setTag(tags::kBttnPayOutOk);
     auto* pay = collect->gameObject().addComponent<payOut>();
 

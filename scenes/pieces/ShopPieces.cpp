@@ -48,6 +48,7 @@
 #include "game/profile/UnlockedSprite.h"
 #include "game/profile/turnShopTouchControlsBackOn.h"
 #include "game/ui/BackKeyChain.h"
+#include "game/ui/ShopTexts.h"
 #include "game/profile/UpdatingCookiesValue.h"
 #include "game/profile/clickedWhichBuyOption.h"
 #include "game/profile/updatingCashValue.h"
@@ -93,7 +94,7 @@ ListParts createPaddleList(eng::GameObject& canvas) {
     ListParts parts{};
     eng::Transform& root = canvas.transform();
     image(root, "ShopBackdrop", {0, -40}, {1800, 900}, "Sprites/Panel", kPanelColor);
-    text(root, "ShopTitle", {0, 440}, {900, 90}, 64, "PADDLE SHOP");
+    text(root, "ShopTitle", {0, 440}, {900, 90}, 64, localised::pick(shoptexts::kPaddleShop));
 
     auto* selected = canvas.addComponent<SelectedWhichPaddle>();
     eng::Image* chosen = image(root, "ChosenPaddle", {-700, 20}, {230, 306}, paddleSpritePath(1).c_str());
@@ -101,11 +102,11 @@ ListParts createPaddleList(eng::GameObject& canvas) {
     auto* display = chosen->gameObject().addComponent<PaddleChoiceDisplay>();
     parts.display = display;
     for (int id = 1; id <= shopcatalogue::kPaddleCount; ++id) display->paddleSprites[static_cast<size_t>(id - 1)] = paddleSprite(id);
-    text(root, "ChosenLabel", {-700, -190}, {300, 60}, 40, "EQUIPPED");
+    text(root, "ChosenLabel", {-700, -190}, {300, 60}, 40, localised::pick(shoptexts::kEquipped));
 
     eng::GameObject* scroll = eng::ui::createElement("ScrollView", root, {160, -20}, {1300, 780});
     parts.scrollView = scroll;
-    parts.returnButton = &ui::button(root, "BttnShopReturn", {-760, 440}, {240, 90}, "BACK", "Sprites/Button_Grey")->gameObject();
+    parts.returnButton = &ui::button(root, "BttnShopReturn", {-760, 440}, {240, 90}, localised::pick(shoptexts::kBack), "Sprites/Button_Grey")->gameObject();
 
     std::array<eng::Ref<eng::GameObject>, 6> rings{};
     auto* surround = scroll->addComponent<SurrounderSelectionManager>();
@@ -121,11 +122,15 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         b->gameObject().getComponent<eng::Image>()->color = eng::Color::rgb8(60, 70, 110);
         eng::Image* picture = image(b->transform(), "Picture", {0, 30}, {170, 226}, paddleSpritePath(id).c_str());
         picture->raycastTarget = false;
-        text(b->transform(), "Name", {0, -115}, {320, 50}, 36, paddleName(id));
-        text(b->transform(), "Price", {0, -150}, {326, 40}, 22,
-                 id == 1 ? std::string("OWNED")
-                         : std::to_string(shopcatalogue::cashPrice(id)) + " cash / " + std::to_string(shopcatalogue::cookiesPrice(id)) +
-                               " cookies");
+        text(b->transform(), "Name", {0, -106}, {320, 46}, 34, paddleName(id));
+        // Below the name; a long translation shrinks rather than wrapping onto it.
+        eng::Text* price = text(b->transform(), "Price", {0, -146}, {326, 34}, 22,
+                 id == 1 ? std::string(localised::pick(shoptexts::kOwned))
+                         : std::to_string(shopcatalogue::cashPrice(id)) + " " + localised::pick(shoptexts::kCashPrice) + " / " +
+                               std::to_string(shopcatalogue::cookiesPrice(id)) + " " + localised::pick(shoptexts::kCookiesPrice));
+        price->bestFit = true;
+        price->minSize = 12;
+        price->maxSize = 22;
 
         auto* button = b->gameObject().addComponent<PaddleBttn>();
         button->Locked = id != 1;
@@ -175,7 +180,7 @@ void createBuyPanels(eng::GameObject& canvas, ListParts& list) {
     eng::Image* panel = image(root, "BuyPanel", {160, -20}, {1100, 760}, "Sprites/Panel", eng::Color::rgb8(40, 52, 90, 250));
     eng::GameObject& buyPanel = panel->gameObject();
     list.buyPanel = &buyPanel;
-    text(panel->transform(), "BuyTitle", {0, 320}, {900, 80}, 56, "BUY THIS PADDLE");
+    text(panel->transform(), "BuyTitle", {0, 320}, {900, 80}, 56, localised::pick(shoptexts::kBuyThisPaddle));
     eng::Image* bg = image(panel->transform(), "BuyPaddleBG", {0, 80}, {240, 320}, paddleSpritePath(2).c_str());
     bg->preserveAspect = true;
     auto* selection = buyPanel.addComponent<BuyPaddleBGSelection>();
@@ -187,18 +192,18 @@ void createBuyPanels(eng::GameObject& canvas, ListParts& list) {
     }
 
     auto* option = buyPanel.addComponent<clickedWhichBuyOption>();
-    auto* cash = buyButton<EnoughCashToInteract>(panel->transform(), "BttnBuyCash", {-240, -180}, "CASH", "Sprites/Button_Green",
+    auto* cash = buyButton<EnoughCashToInteract>(panel->transform(), "BttnBuyCash", {-240, -180}, localised::pick(shoptexts::kCash), "Sprites/Button_Green",
                                                  buyPanel, selection);
-    auto* cookies = buyButton<EnoughCookiesToInteact>(panel->transform(), "BttnBuyCookies", {240, -180}, "COOKIES",
+    auto* cookies = buyButton<EnoughCookiesToInteact>(panel->transform(), "BttnBuyCookies", {240, -180}, localised::pick(shoptexts::kCookies),
                                                       "Sprites/Button_Orange", buyPanel, selection);
-    eng::Button* cancel = ui::button(panel->transform(), "BttnBuyCancel", {0, -320}, {300, 90}, "CANCEL", "Sprites/Button_Grey");
+    eng::Button* cancel = ui::button(panel->transform(), "BttnBuyCancel", {0, -320}, {300, 90}, localised::pick(shoptexts::kCancel), "Sprites/Button_Grey");
 
     // The confirmation over the buy panel.
     eng::Image* confirm = image(root, "ConfirmPanel", {160, -20}, {800, 420}, "Sprites/Panel", eng::Color::rgb8(20, 26, 46, 250));
     list.confirmPanel = &confirm->gameObject();
-    text(confirm->transform(), "ConfirmText", {0, 100}, {760, 100}, 52, "Buy this paddle?");
-    eng::Button* yes = ui::button(confirm->transform(), "BttnYes", {-180, -90}, {300, 120}, "YES", "Sprites/Button_Green");
-    eng::Button* no = ui::button(confirm->transform(), "BttnNo", {180, -90}, {300, 120}, "NO", "Sprites/Button_Red");
+    text(confirm->transform(), "ConfirmText", {0, 100}, {760, 100}, 52, localised::pick(shoptexts::kBuyQuestion));
+    eng::Button* yes = ui::button(confirm->transform(), "BttnYes", {-180, -90}, {300, 120}, localised::pick(shoptexts::kYes), "Sprites/Button_Green");
+    eng::Button* no = ui::button(confirm->transform(), "BttnNo", {180, -90}, {300, 120}, localised::pick(shoptexts::kNo), "Sprites/Button_Red");
 
     const eng::Ref<eng::GameObject> scroll = list.scrollView, back = list.returnButton, buy = &buyPanel, conf = list.confirmPanel;
     const auto backToList = [scroll, back, buy, conf] {
@@ -327,19 +332,22 @@ void buildShop(eng::Scene& scene, ShopView view) {
     left->onClick.addCall(pan, "leftButton");
     right->onClick.addCall(pan, "rightButton");
     eng::Image* description = image(sc, "DescriptionPanel", {560, -230}, {560, 440}, "Sprites/Panel", kPanelColor);
-    text(description->transform(), "DescriptionText", {0, 130}, {520, 120}, 40, "Try this paddle\nin a rally?");
-    eng::Button* tryIt = ui::button(description->transform(), "BttnTry", {0, -20}, {420, 120}, "TRY IT", "Sprites/Button_Green");
-    eng::Button* putBack = ui::button(description->transform(), "BttnPutBack", {0, -160}, {420, 110}, "PUT BACK", "Sprites/Button_Grey");
+    text(description->transform(), "DescriptionText", {0, 130}, {520, 120}, 40, localised::pick(shoptexts::kTryQuestion));
+    eng::Button* tryIt = ui::button(description->transform(), "BttnTry", {0, -20}, {420, 120}, localised::pick(shoptexts::kTryIt), "Sprites/Button_Green");
+    eng::Button* putBack = ui::button(description->transform(), "BttnPutBack", {0, -160}, {420, 110}, localised::pick(shoptexts::kPutBack), "Sprites/Button_Grey");
     putBack->onClick.addCall(touch, "sendPaddleBack");
     touch->_DescriptionPanel = &description->gameObject();
-    eng::Button* done = ui::button(sc, "BttnDone", {760, -440}, {300, 110}, "DONE", "Sprites/Button_Orange");
+    eng::Button* done = ui::button(sc, "BttnDone", {760, -440}, {300, 110}, localised::pick(shoptexts::kDone), "Sprites/Button_Orange");
     // The try-out's "touch the screen" reminder, shown by the ball's rules while no finger is down.
     eng::Image* reminder = image(sc, "Reminder", {0, -40}, {760, 120}, "Sprites/Button_Orange", eng::Color::rgb8(255, 255, 255, 210));
     reminder->gameObject().setTag(tags::kReminder);
     reminder->raycastTarget = false;
     reminder->setEnabled(false);
-    eng::Text* reminderText = text(sc, "ReminderText", {0, -40}, {760, 120}, 48, "Touch the screen to play!");
+    eng::Text* reminderText = text(sc, "ReminderText", {0, -40}, {760, 120}, 48, localised::pick(shoptexts::kTouchToPlay));
     reminderText->gameObject().setTag(tags::kReminderText);
+    reminderText->bestFit = true;
+    reminderText->minSize = 24;
+    reminderText->maxSize = 48;
     reminderText->raycastTarget = false;
     reminderText->setEnabled(false);
     // The try-out's returns are classified like the match's (the shop's scene kind lets them).
@@ -378,7 +386,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     done->onClick.addCall(toShop, "switchToShopping");
 
     // Between the list and the shelf.
-    eng::Button* toShelf = ui::button(listCanvas->transform(), "BttnShelf", {760, -470}, {300, 90}, "3D SHELF", "Sprites/Button_Blue");
+    eng::Button* toShelf = ui::button(listCanvas->transform(), "BttnShelf", {760, -470}, {300, 90}, localised::pick(shoptexts::kShelf), "Sprites/Button_Blue");
     const eng::Ref<SwitchToShopping> shopping = toShop;
     const eng::Ref<eng::GameObject> descriptionRef = &description->gameObject();
     toShelf->onClick.addListener([shopping, descriptionRef] {
@@ -390,7 +398,7 @@ void buildShop(eng::Scene& scene, ShopView view) {
     auto* touchOn = shelfRoot->addComponent<turnShopTouchControlsBackOn>();
     touchOn->touchControlsShop = touch;
     toShelf->onClick.addCall(touchOn, "TurnShopTouchControlsBackOn");
-    eng::Button* toList = ui::button(sc, "BttnShelfToList", {-760, 440}, {300, 90}, "LIST", "Sprites/Button_Grey");
+    eng::Button* toList = ui::button(sc, "BttnShelfToList", {-760, 440}, {300, 90}, localised::pick(shoptexts::kList), "Sprites/Button_Grey");
     const eng::Ref<eng::GameObject> mainRef = mainCam, secRef = secCam;
     const eng::Ref<TouchControlsShop_II> touchRef = touch;
     toList->onClick.addListener([mainRef, secRef, touchRef] {

@@ -1,6 +1,6 @@
-// The home menu's and the pause menu's texts in all twelve languages, laid out with the fonts the
-// window draws with: every text fits its box at 1280x720 and 1920x1080, has all its glyphs, and
-// no two texts shown together overlap. Needs no display: SDL_ttf lays out in memory.
+// The home menu's texts (its shop, reward calendar and fan letter among them) and the pause
+// menu's in all twelve languages, laid out with the fonts the window draws with: every text fits
+// its box at 1280x720 and 1920x1080, has all its glyphs, and no two texts shown together overlap. Needs no display: SDL_ttf lays out in memory.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,7 +98,7 @@ protected:
     static inline eng::FontLibrary* fonts_ = nullptr;
 };
 
-TEST_P(MenuTextFit, HomeAndPauseMenuTextsFitAndDoNotOverlap) {
+TEST_P(MenuTextFit, HomeShopAndPauseMenuTextsFitAndDoNotOverlap) {
     ASSERT_TRUE(fonts_->ready()) << "no font found (install fonts-noto-core and fonts-noto-cjk)";
     eng::Localization::setFlagLanguage(GetParam());
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
@@ -113,7 +113,8 @@ TEST_P(MenuTextFit, HomeAndPauseMenuTextsFitAndDoNotOverlap) {
         engine.frame();
         // The greeting of a returning player under the title.
         engine.scene().find("WelcomeBack", true)->getComponent<eng::Text>()->setEnabled(true);
-        for (const char* canvas : {objects::kHomeMenuButtonCanvas, objects::kLoadingCanvas, objects::kQuitCanvas, objects::kSettingsCanvas}) {
+        for (const char* canvas : {objects::kHomeMenuButtonCanvas, objects::kLoadingCanvas, objects::kQuitCanvas, objects::kSettingsCanvas,
+                                   objects::kShopCanvas, "ShelfCanvas", objects::kDailyRewardsCanvas, "FanLetterCanvas"}) {
             SCOPED_TRACE(canvas);
             check(layOut(*engine.scene().find(canvas, true)));
         }
