@@ -40,10 +40,13 @@ constexpr const char* kStartSprites[] = {
     "Sprites/Lesson_5",      "Sprites/Lesson_6",        "Sprites/Lesson_7",
     "Sprites/Sponsor_2",
 };
-// The match's chime; then, last, the home menu's music (a long loop), which the menu loads at
-// the opening page's tap: made there it would hold that frame up about as long as start-up.
-// The menu's other sounds take well under a millisecond together.
-constexpr const char* kStartSounds[] = {"Sounds/ScoreChime", "Sounds/Music_Menu"};
+// The match's chime; then the home menu's music (a long loop), which the menu loads at the
+// opening page's tap: made there it would hold that frame up about as long as start-up. Last
+// the stadium's crowd and the two songs played under the rally, long loops too, which a match
+// or the warm-up loads as it is built. The menu's other sounds take well under a millisecond
+// together.
+constexpr const char* kStartSounds[] = {"Sounds/ScoreChime", "Sounds/Music_Menu", "Sounds/CrowdAmbience", "Sounds/Music_Match",
+                                        "Sounds/Music_Practice"};
 // Beyond this the pieces are too few to share out, and the machine has other work.
 constexpr unsigned kMaxWorkers = 6;
 
