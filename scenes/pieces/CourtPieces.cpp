@@ -92,20 +92,24 @@ eng::GameObject* createMatchCamera(eng::Scene& scene) {
     return cam;
 }
 
-eng::GameObject* createStadiumSound(eng::Scene& scene, StadiumMusic music) {
-    eng::GameObject* go = scene.createGameObject(kStadiumSound);
+void addStadiumSound(eng::GameObject& go, StadiumMusic music) {
     const auto crowdClip = eng::Resources::loadShared<eng::AudioClip>("Sounds/CrowdAmbience");
     const auto musicClip =
         eng::Resources::loadShared<eng::AudioClip>(music == StadiumMusic::Match ? "Sounds/Music_Match" : "Sounds/Music_Practice");
-    auto* crowd = go->addComponent<eng::AudioSource>();
+    auto* crowd = go.addComponent<eng::AudioSource>();
     crowd->setClip(crowdClip);
     crowd->setLoop(true);
-    auto* tune = go->addComponent<eng::AudioSource>();
+    auto* tune = go.addComponent<eng::AudioSource>();
     tune->setPlayOnAwake(false);
-    MusicCrossfade* fade = music == StadiumMusic::Match ? static_cast<MusicCrossfade*>(go->addComponent<OSSoundManager>())
-                                                        : go->addComponent<WUSoundManager>();
+    MusicCrossfade* fade = music == StadiumMusic::Match ? static_cast<MusicCrossfade*>(go.addComponent<OSSoundManager>())
+                                                        : go.addComponent<WUSoundManager>();
     fade->audiosource = {crowd, tune};
     fade->audioclips = {crowdClip, musicClip};
+}
+
+eng::GameObject* createStadiumSound(eng::Scene& scene, StadiumMusic music) {
+    eng::GameObject* go = scene.createGameObject(kStadiumSound);
+    addStadiumSound(*go, music);
     return go;
 }
 

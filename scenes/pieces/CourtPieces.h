@@ -34,9 +34,11 @@ void createDepthMarkers(eng::Scene& scene);
 inline constexpr const char* kStadiumSound = "Stadium_Sound";
 /// Which music comes in under the stadium's crowd.
 enum class StadiumMusic { Match, WarmUp };
-/// `kStadiumSound`: the crowd murmurs from the start and settles to half, and the music fades
-/// in under it: the match's after the walk-in and the first serves (14 s), the warm-up's at once
-/// (1 s). A full stadium is not silent between the strokes.
+/// The stadium's sound bed on `go`: the crowd murmurs from the moment `go` is active and settles
+/// to half, and the music fades in under it: the match's after the walk-in and the first serves
+/// (14 s), the warm-up's at once (1 s). A full stadium is not silent between the strokes.
+void addStadiumSound(eng::GameObject& go, StadiumMusic music);
+/// `kStadiumSound`, an object with the bed, playing from the scene's start.
 eng::GameObject* createStadiumSound(eng::Scene& scene, StadiumMusic music);
 /// An empty object with a tag, at a position.
 eng::GameObject* createTagged(eng::Scene& scene, const char* name, const char* tag, const eng::Vec3& at);

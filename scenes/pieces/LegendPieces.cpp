@@ -192,11 +192,9 @@ void createEntry(eng::Scene& scene, const legends::Rung& rung, eng::GameObject& 
 
     auto* delay = view->addComponent<loadDelayLegends>();
     delay->ThisCanvas = canvas;
+    // The stadium comes to life when the card goes: the same crowd and music as the standard match.
     auto* sounds = scene.createGameObject("Empty_Sound_Manager");
-    auto* crowd = sounds->addComponent<eng::AudioSource>();
-    crowd->setClip(eng::Resources::loadShared<eng::AudioClip>("Sounds/CrowdAmbience"));
-    crowd->setLoop(true);
-    crowd->setVolume(0.5f);
+    addStadiumSound(*sounds, StadiumMusic::Match);
     sounds->setActive(false);
     delay->Empty_Sound_Manager = sounds;
     auto* cams = view->addComponent<InitialCameraManager>();

@@ -1,5 +1,5 @@
 // The stadium's sound bed as the mixer is told it, while the bot plays: the crowd from the first
-// frame, settling to half, and the mode's music coming in looping at its moment and rising to
+// frame (in a legend match from the entry card's going), settling to half, and the mode's music coming in looping at its moment and rising to
 // full, both heard through the scene's listener and kept going while the rallies are played.
 #include <gtest/gtest.h>
 
@@ -54,11 +54,15 @@ public:
 struct BedCase {
     const char* scene;
     const char* music;
-    double musicFrom;  // game seconds after the scene loaded
+    bool fromTheStart;        // else once the legend's entry card has gone
+    double musicAfterCrowd;   // game seconds
 };
 
 TEST(StadiumSound, TheCrowdPlaysFromTheStartAndTheMusicComesInUnderIt) {
-    for (const BedCase& c : {BedCase{scenes::kStandardMatch, "Music_Match", 14.0}, BedCase{scenes::kWarmUp, "Music_Practice", 1.0}}) {
+    const BedCase cases[] = {{scenes::kStandardMatch, "Music_Match", true, 14.0},
+                             {scenes::kWarmUp, "Music_Practice", true, 1.0},
+                             {scenes::kLegendBrisko, "Music_Match", false, 14.0}};
+    for (const BedCase& c : cases) {
         SCOPED_TRACE(c.scene);
         const std::string dir = game_test::freshDataDir("tt-stadium-sound");
         auto engine = game_test::quietEngine(dir, 3);
@@ -68,7 +72,7 @@ TEST(StadiumSound, TheCrowdPlaysFromTheStartAndTheMusicComesInUnderIt) {
         bot::AutoplayBot player(0.8f, 3);
         engine->input().addSource(&player);
         ASSERT_TRUE(engine->loadSceneNow(c.scene));
-        constexpr int kFrames = 60 * 26;
+        constexpr int kFrames = 60 * 32;
         for (int frame = 0; frame < kFrames; ++frame) {
             engine->frame();
             voices.now = eng::Time::time();
@@ -78,10 +82,13 @@ TEST(StadiumSound, TheCrowdPlaysFromTheStartAndTheMusicComesInUnderIt) {
         const VoiceLog::Voice* crowd = voices.only("CrowdAmbience");
         const VoiceLog::Voice* music = voices.only(c.music);
         ASSERT_TRUE(crowd && music);
-        EXPECT_LE(crowd->startedAt, 1 / 60.0) << "the crowd is there when the scene opens";
+        if (c.fromTheStart)
+            EXPECT_LE(crowd->startedAt, 1 / 60.0) << "the crowd is there when the scene opens";
+        else
+            EXPECT_GT(crowd->startedAt, 0.5) << "the crowd waits for the entry card";
         EXPECT_GT(crowd->firstGain, 0.0f) << "no listener hears it";
         EXPECT_NEAR(crowd->gain, crowd->firstGain * 0.5f, 0.01f) << "the crowd settles to half";
-        EXPECT_NEAR(music->startedAt, c.musicFrom, 0.1);
+        EXPECT_NEAR(music->startedAt - crowd->startedAt, c.musicAfterCrowd, 0.1);
         EXPECT_NEAR(music->gain, crowd->firstGain, 0.01f) << "the music ends at full volume";
         for (const VoiceLog::Voice* v : {crowd, music}) {
             EXPECT_TRUE(v->loop) << v->clip;
