@@ -45,8 +45,8 @@ constexpr const char* kStartSprites[] = {
 // the stadium's crowd and the two songs played under the rally, long loops too, which a match
 // or the warm-up loads as it is built. The menu's other sounds take well under a millisecond
 // together.
-constexpr const char* kStartSounds[] = {"Sounds/ScoreChime", "Sounds/Music_Menu", "Sounds/CrowdAmbience", "Sounds/Music_Match",
-                                        "Sounds/Music_Practice"};
+constexpr const char* kStartSounds[] = {"Sounds/ScoreChime", "Sounds/Music_Menu", "Sounds/CrowdAmbience",
+                                        "Sounds/Music_Match", "Sounds/Music_Practice"};
 // Beyond this the pieces are too few to share out, and the machine has other work.
 constexpr unsigned kMaxWorkers = 6;
 

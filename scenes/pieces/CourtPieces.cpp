@@ -94,15 +94,16 @@ eng::GameObject* createMatchCamera(eng::Scene& scene) {
 
 void addStadiumSound(eng::GameObject& go, StadiumMusic music) {
     const auto crowdClip = eng::Resources::loadShared<eng::AudioClip>("Sounds/CrowdAmbience");
-    const auto musicClip =
-        eng::Resources::loadShared<eng::AudioClip>(music == StadiumMusic::Match ? "Sounds/Music_Match" : "Sounds/Music_Practice");
+    const auto musicClip = eng::Resources::loadShared<eng::AudioClip>(
+        music == StadiumMusic::Match ? "Sounds/Music_Match" : "Sounds/Music_Practice");
     auto* crowd = go.addComponent<eng::AudioSource>();
     crowd->setClip(crowdClip);
     crowd->setLoop(true);
     auto* tune = go.addComponent<eng::AudioSource>();
     tune->setPlayOnAwake(false);
-    MusicCrossfade* fade = music == StadiumMusic::Match ? static_cast<MusicCrossfade*>(go.addComponent<OSSoundManager>())
-                                                        : go.addComponent<WUSoundManager>();
+    MusicCrossfade* fade = music == StadiumMusic::Match
+                               ? static_cast<MusicCrossfade*>(go.addComponent<OSSoundManager>())
+                               : go.addComponent<WUSoundManager>();
     fade->audiosource = {crowd, tune};
     fade->audioclips = {crowdClip, musicClip};
 }

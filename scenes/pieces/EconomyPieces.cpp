@@ -6,21 +6,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
+#include "game/core/Names.h"
 #include "game/profile/Claimed.h"
 #include "game/profile/CollectedOrNotSave.h"
 #include "game/profile/DailyEvent.h"
 #include "game/profile/DailyReward.h"
 #include "game/profile/Day.h"
-#include "game/core/Names.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/PassDailyPayOutInfo.h"
 #include "game/profile/PassPayOutInfo.h"
 #include "game/profile/Reset.h"
-#include "game/profile/SetFanLetterButtonFalse.h"
-#include "game/profile/payOut.h"
 #include "game/profile/RewardSelection.h"
+#include "game/profile/SetFanLetterButtonFalse.h"
 #include "game/profile/TimeManager.h"
 #include "game/profile/UpdatingCookiesValue.h"
+#include "game/profile/payOut.h"
 #include "game/profile/rewardAmount.h"
 #include "game/profile/updatingCashValue.h"
 #include "game/ui/ShopTexts.h"
@@ -147,7 +147,8 @@ void openDailyRewardCalendar() {
 eng::GameObject* createFanLetter(eng::Scene&) {
     eng::GameObject* canvas = eng::ui::createCanvas("FanLetterCanvas", 45);
     eng::Transform& root = canvas->transform();
-    eng::Button* letter = ui::button(root, "BttnFanLetter", {-830, 300}, {180, 140}, localised::pick(shoptexts::kFanMail), "Sprites/Button_Pink", 34);
+    eng::Button* letter = ui::button(root, "BttnFanLetter", {-830, 300}, {180, 140},
+                                     localised::pick(shoptexts::kFanMail), "Sprites/Button_Pink", 34);
     eng::Image* mark = image(letter->transform(), "AttentionMark", {75, 55}, {56, 56}, "Sprites/Icon_Star");
 
     eng::Image* panel = image(root, "FanLetterPanel", {0, 0}, {900, 600}, "Sprites/Panel", kPanelColor);
@@ -157,7 +158,8 @@ eng::GameObject* createFanLetter(eng::Scene&) {
     text(reward->transform(), "WowCashAmt", {-200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCashAmt);
     image(reward->transform(), "CookieIcon", {200, 50}, {90, 90}, "Sprites/Icon_Cookie");
     text(reward->transform(), "WowCookiesAmt", {200, -50}, {300, 80}, 56, "0")->gameObject().setTag(tags::kWowCookiesAmt);
-    eng::Button* collect = ui::button(panel->transform(), "BttnPayOutOk", {0, -200}, {360, 120}, localised::pick(shoptexts::kCollect), "Sprites/Button_Green");
+    eng::Button* collect = ui::button(panel->transform(), "BttnPayOutOk", {0, -200}, {360, 120},
+                                      localised::pick(shoptexts::kCollect), "Sprites/Button_Green");
     collect->gameObject().setTag(tags::kBttnPayOutOk);
     auto* pay = collect->gameObject().addComponent<payOut>();
 

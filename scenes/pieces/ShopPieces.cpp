@@ -25,16 +25,16 @@
 #include "game/practice/BallLaunchEmpty_FH_E.h"
 #include "game/profile/AwakeShelfPosSaved.h"
 #include "game/profile/BuyPaddleBGSelection.h"
-#include "game/profile/ChgImageBuyPanelInt.h"
-#include "game/profile/ConfirmYesResponse.h"
-#include "game/profile/EconomyNames.h"
-#include "game/profile/EnoughCashToInteract.h"
-#include "game/profile/EnoughCookiesToInteact.h"
 #include "game/profile/CheckLockStatusVUV.h"
 #include "game/profile/CheckLockStatusZIZ.h"
 #include "game/profile/CheckingLockStatusVAV.h"
 #include "game/profile/CheckingLockingStatus.h"
 #include "game/profile/CheckingLockingStatus2.h"
+#include "game/profile/ChgImageBuyPanelInt.h"
+#include "game/profile/ConfirmYesResponse.h"
+#include "game/profile/EconomyNames.h"
+#include "game/profile/EnoughCashToInteract.h"
+#include "game/profile/EnoughCookiesToInteact.h"
 #include "game/profile/PaddleBttn.h"
 #include "game/profile/PaddleChoiceDisplay.h"
 #include "game/profile/SelectedWhichPaddle.h"
@@ -46,12 +46,12 @@
 #include "game/profile/TouchControlsShop_II.h"
 #include "game/profile/TryOutFeeder.h"
 #include "game/profile/UnlockedSprite.h"
-#include "game/profile/turnShopTouchControlsBackOn.h"
-#include "game/ui/BackKeyChain.h"
-#include "game/ui/ShopTexts.h"
 #include "game/profile/UpdatingCookiesValue.h"
 #include "game/profile/clickedWhichBuyOption.h"
+#include "game/profile/turnShopTouchControlsBackOn.h"
 #include "game/profile/updatingCashValue.h"
+#include "game/ui/BackKeyChain.h"
+#include "game/ui/ShopTexts.h"
 #include "scenes/AssetResources.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/EconomyPieces.h"
@@ -106,7 +106,9 @@ ListParts createPaddleList(eng::GameObject& canvas) {
 
     eng::GameObject* scroll = eng::ui::createElement("ScrollView", root, {160, -20}, {1300, 780});
     parts.scrollView = scroll;
-    parts.returnButton = &ui::button(root, "BttnShopReturn", {-760, 440}, {240, 90}, localised::pick(shoptexts::kBack), "Sprites/Button_Grey")->gameObject();
+    parts.returnButton = &ui::button(root, "BttnShopReturn", {-760, 440}, {240, 90}, localised::pick(shoptexts::kBack),
+                                     "Sprites/Button_Grey")
+                              ->gameObject();
 
     std::array<eng::Ref<eng::GameObject>, 6> rings{};
     auto* surround = scroll->addComponent<SurrounderSelectionManager>();
@@ -124,10 +126,12 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         picture->raycastTarget = false;
         text(b->transform(), "Name", {0, -106}, {320, 46}, 34, paddleName(id));
         // Below the name; a long translation shrinks rather than wrapping onto it.
-        eng::Text* price = text(b->transform(), "Price", {0, -146}, {326, 34}, 22,
+        eng::Text* price =
+            text(b->transform(), "Price", {0, -146}, {326, 34}, 22,
                  id == 1 ? std::string(localised::pick(shoptexts::kOwned))
-                         : std::to_string(shopcatalogue::cashPrice(id)) + " " + localised::pick(shoptexts::kCashPrice) + " / " +
-                               std::to_string(shopcatalogue::cookiesPrice(id)) + " " + localised::pick(shoptexts::kCookiesPrice));
+                         : std::to_string(shopcatalogue::cashPrice(id)) + " " + localised::pick(shoptexts::kCashPrice) +
+                               " / " + std::to_string(shopcatalogue::cookiesPrice(id)) + " " +
+                               localised::pick(shoptexts::kCookiesPrice));
         price->bestFit = true;
         price->minSize = 12;
         price->maxSize = 22;
@@ -192,18 +196,23 @@ void createBuyPanels(eng::GameObject& canvas, ListParts& list) {
     }
 
     auto* option = buyPanel.addComponent<clickedWhichBuyOption>();
-    auto* cash = buyButton<EnoughCashToInteract>(panel->transform(), "BttnBuyCash", {-240, -180}, localised::pick(shoptexts::kCash), "Sprites/Button_Green",
-                                                 buyPanel, selection);
-    auto* cookies = buyButton<EnoughCookiesToInteact>(panel->transform(), "BttnBuyCookies", {240, -180}, localised::pick(shoptexts::kCookies),
-                                                      "Sprites/Button_Orange", buyPanel, selection);
-    eng::Button* cancel = ui::button(panel->transform(), "BttnBuyCancel", {0, -320}, {300, 90}, localised::pick(shoptexts::kCancel), "Sprites/Button_Grey");
+    auto* cash =
+        buyButton<EnoughCashToInteract>(panel->transform(), "BttnBuyCash", {-240, -180},
+                                        localised::pick(shoptexts::kCash), "Sprites/Button_Green", buyPanel, selection);
+    auto* cookies = buyButton<EnoughCookiesToInteact>(panel->transform(), "BttnBuyCookies", {240, -180},
+                                                      localised::pick(shoptexts::kCookies), "Sprites/Button_Orange",
+                                                      buyPanel, selection);
+    eng::Button* cancel = ui::button(panel->transform(), "BttnBuyCancel", {0, -320}, {300, 90},
+                                     localised::pick(shoptexts::kCancel), "Sprites/Button_Grey");
 
     // The confirmation over the buy panel.
     eng::Image* confirm = image(root, "ConfirmPanel", {160, -20}, {800, 420}, "Sprites/Panel", eng::Color::rgb8(20, 26, 46, 250));
     list.confirmPanel = &confirm->gameObject();
     text(confirm->transform(), "ConfirmText", {0, 100}, {760, 100}, 52, localised::pick(shoptexts::kBuyQuestion));
-    eng::Button* yes = ui::button(confirm->transform(), "BttnYes", {-180, -90}, {300, 120}, localised::pick(shoptexts::kYes), "Sprites/Button_Green");
-    eng::Button* no = ui::button(confirm->transform(), "BttnNo", {180, -90}, {300, 120}, localised::pick(shoptexts::kNo), "Sprites/Button_Red");
+    eng::Button* yes = ui::button(confirm->transform(), "BttnYes", {-180, -90}, {300, 120},
+                                  localised::pick(shoptexts::kYes), "Sprites/Button_Green");
+    eng::Button* no = ui::button(confirm->transform(), "BttnNo", {180, -90}, {300, 120},
+                                 localised::pick(shoptexts::kNo), "Sprites/Button_Red");
 
     const eng::Ref<eng::GameObject> scroll = list.scrollView, back = list.returnButton, buy = &buyPanel, conf = list.confirmPanel;
     const auto backToList = [scroll, back, buy, conf] {
@@ -332,18 +341,23 @@ void buildShop(eng::Scene& scene, ShopView view) {
     left->onClick.addCall(pan, "leftButton");
     right->onClick.addCall(pan, "rightButton");
     eng::Image* description = image(sc, "DescriptionPanel", {560, -230}, {560, 440}, "Sprites/Panel", kPanelColor);
-    text(description->transform(), "DescriptionText", {0, 130}, {520, 120}, 40, localised::pick(shoptexts::kTryQuestion));
-    eng::Button* tryIt = ui::button(description->transform(), "BttnTry", {0, -20}, {420, 120}, localised::pick(shoptexts::kTryIt), "Sprites/Button_Green");
-    eng::Button* putBack = ui::button(description->transform(), "BttnPutBack", {0, -160}, {420, 110}, localised::pick(shoptexts::kPutBack), "Sprites/Button_Grey");
+    text(description->transform(), "DescriptionText", {0, 130}, {520, 120}, 40,
+         localised::pick(shoptexts::kTryQuestion));
+    eng::Button* tryIt = ui::button(description->transform(), "BttnTry", {0, -20}, {420, 120},
+                                    localised::pick(shoptexts::kTryIt), "Sprites/Button_Green");
+    eng::Button* putBack = ui::button(description->transform(), "BttnPutBack", {0, -160}, {420, 110},
+                                      localised::pick(shoptexts::kPutBack), "Sprites/Button_Grey");
     putBack->onClick.addCall(touch, "sendPaddleBack");
     touch->_DescriptionPanel = &description->gameObject();
-    eng::Button* done = ui::button(sc, "BttnDone", {760, -440}, {300, 110}, localised::pick(shoptexts::kDone), "Sprites/Button_Orange");
+    eng::Button* done =
+        ui::button(sc, "BttnDone", {760, -440}, {300, 110}, localised::pick(shoptexts::kDone), "Sprites/Button_Orange");
     // The try-out's "touch the screen" reminder, shown by the ball's rules while no finger is down.
     eng::Image* reminder = image(sc, "Reminder", {0, -40}, {760, 120}, "Sprites/Button_Orange", eng::Color::rgb8(255, 255, 255, 210));
     reminder->gameObject().setTag(tags::kReminder);
     reminder->raycastTarget = false;
     reminder->setEnabled(false);
-    eng::Text* reminderText = text(sc, "ReminderText", {0, -40}, {760, 120}, 48, localised::pick(shoptexts::kTouchToPlay));
+    eng::Text* reminderText =
+        text(sc, "ReminderText", {0, -40}, {760, 120}, 48, localised::pick(shoptexts::kTouchToPlay));
     reminderText->gameObject().setTag(tags::kReminderText);
     reminderText->bestFit = true;
     reminderText->minSize = 24;
@@ -386,7 +400,8 @@ void buildShop(eng::Scene& scene, ShopView view) {
     done->onClick.addCall(toShop, "switchToShopping");
 
     // Between the list and the shelf.
-    eng::Button* toShelf = ui::button(listCanvas->transform(), "BttnShelf", {760, -470}, {300, 90}, localised::pick(shoptexts::kShelf), "Sprites/Button_Blue");
+    eng::Button* toShelf = ui::button(listCanvas->transform(), "BttnShelf", {760, -470}, {300, 90},
+                                      localised::pick(shoptexts::kShelf), "Sprites/Button_Blue");
     const eng::Ref<SwitchToShopping> shopping = toShop;
     const eng::Ref<eng::GameObject> descriptionRef = &description->gameObject();
     toShelf->onClick.addListener([shopping, descriptionRef] {
@@ -398,7 +413,8 @@ void buildShop(eng::Scene& scene, ShopView view) {
     auto* touchOn = shelfRoot->addComponent<turnShopTouchControlsBackOn>();
     touchOn->touchControlsShop = touch;
     toShelf->onClick.addCall(touchOn, "TurnShopTouchControlsBackOn");
-    eng::Button* toList = ui::button(sc, "BttnShelfToList", {-760, 440}, {300, 90}, localised::pick(shoptexts::kList), "Sprites/Button_Grey");
+    eng::Button* toList = ui::button(sc, "BttnShelfToList", {-760, 440}, {300, 90}, localised::pick(shoptexts::kList),
+                                     "Sprites/Button_Grey");
     const eng::Ref<eng::GameObject> mainRef = mainCam, secRef = secCam;
     const eng::Ref<TouchControlsShop_II> touchRef = touch;
     toList->onClick.addListener([mainRef, secRef, touchRef] {
@@ -413,8 +429,8 @@ void buildShop(eng::Scene& scene, ShopView view) {
     // The back key: one layer back per press.
     auto* backKey = scene.createGameObject("ShopBackKey")->addComponent<BackKeyChain>();
     backKey->buttons = {list.confirmPanel->transform().find("BttnNo")->gameObject().getComponent<eng::Button>(),
-                        list.buyPanel->transform().find("BttnBuyCancel")->gameObject().getComponent<eng::Button>(), done, toList,
-                        list.returnButton->getComponent<eng::Button>()};
+                        list.buyPanel->transform().find("BttnBuyCancel")->gameObject().getComponent<eng::Button>(),
+                        done, toList, list.returnButton->getComponent<eng::Button>()};
 
     // The camera's move into the shop view runs when the shop is opened.
     if (mainCam) mainCam->addComponent<PanCamOut_II>()->setEnabled(false);

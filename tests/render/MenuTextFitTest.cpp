@@ -1,6 +1,7 @@
 // The home menu's texts (its shop, reward calendar and fan letter among them) and the pause
 // menu's in all twelve languages, laid out with the fonts the window draws with: every text fits
-// its box at 1280x720 and 1920x1080, has all its glyphs, and no two texts shown together overlap. Needs no display: SDL_ttf lays out in memory.
+// its box at 1280x720 and 1920x1080, has all its glyphs, and no two texts shown together overlap. Needs no display:
+// SDL_ttf lays out in memory.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,8 +114,9 @@ TEST_P(MenuTextFit, HomeShopAndPauseMenuTextsFitAndDoNotOverlap) {
         engine.frame();
         // The greeting of a returning player under the title.
         engine.scene().find("WelcomeBack", true)->getComponent<eng::Text>()->setEnabled(true);
-        for (const char* canvas : {objects::kHomeMenuButtonCanvas, objects::kLoadingCanvas, objects::kQuitCanvas, objects::kSettingsCanvas,
-                                   objects::kShopCanvas, "ShelfCanvas", objects::kDailyRewardsCanvas, "FanLetterCanvas"}) {
+        for (const char* canvas :
+             {objects::kHomeMenuButtonCanvas, objects::kLoadingCanvas, objects::kQuitCanvas, objects::kSettingsCanvas,
+              objects::kShopCanvas, "ShelfCanvas", objects::kDailyRewardsCanvas, "FanLetterCanvas"}) {
             SCOPED_TRACE(canvas);
             check(layOut(*engine.scene().find(canvas, true)));
         }

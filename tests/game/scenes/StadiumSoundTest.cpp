@@ -1,6 +1,6 @@
 // The stadium's sound bed as the mixer is told it, while the bot plays: the crowd from the first
-// frame (in a legend match from the entry card's going), settling to half, and the mode's music coming in looping at its moment and rising to
-// full, both heard through the scene's listener and kept going while the rallies are played.
+// frame (in a legend match from the entry card's going), settling to half, and the mode's music coming in looping at
+// its moment and rising to full, both heard through the scene's listener and kept going while the rallies are played.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -54,8 +54,8 @@ public:
 struct BedCase {
     const char* scene;
     const char* music;
-    bool fromTheStart;        // else once the legend's entry card has gone
-    double musicAfterCrowd;   // game seconds
+    bool fromTheStart;       // else once the legend's entry card has gone
+    double musicAfterCrowd;  // game seconds
 };
 
 TEST(StadiumSound, TheCrowdPlaysFromTheStartAndTheMusicComesInUnderIt) {
