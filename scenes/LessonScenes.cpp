@@ -187,20 +187,6 @@ eng::GameObject* createHud(eng::Scene& scene) {
     return &hud;
 }
 
-std::shared_ptr<eng::AnimatorController> fadeController() {
-    auto c = std::make_shared<eng::AnimatorController>("LessonFade");
-    c->addTrigger(animparams::kBlackOutTrig).addInt(animparams::kBlackOutInt);
-    auto clear = std::make_shared<eng::AnimationClip>("FadeClear");
-    clear->addAlphaCurve("", {{0.0f, 0.0f}});
-    auto blackOut = std::make_shared<eng::AnimationClip>("FadeBlackOut");
-    blackOut->addAlphaCurve("", {{0.0f, 0.0f}, {0.15f, 1.0f}, {0.6f, 0.0f}});
-    c->addState("Clear", clear);
-    c->addState("BlackOut", blackOut);
-    c->setEntryState("Clear");
-    c->findState("Clear")->addTransition("BlackOut").when(eng::ConditionMode::If, animparams::kBlackOutTrig);
-    return c;
-}
-
 std::shared_ptr<eng::AnimatorController> popController(const char* name, float fromScale, float seconds) {
     auto c = std::make_shared<eng::AnimatorController>(name);
     auto clip = std::make_shared<eng::AnimationClip>(name);
@@ -235,11 +221,7 @@ std::shared_ptr<eng::AnimatorController> videoStartController() {
 
 /// Entry canvas, fade, banner and countdown; returns the lesson manager.
 Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry& lesson, eng::GameObject& launcher) {
-    eng::Canvas* fadeCanvas = sui::canvas("FadeCanvas", 90);
-    eng::Image* black = sui::fill(fadeCanvas->gameObject().transform(), "Fade", {}, {1920, 1080}, eng::Color::rgb8(0, 0, 0, 0));
-    black->raycastTarget = false;
-    auto* fade = black->gameObject().addComponent<eng::Animator>();
-    fade->setController(fadeController());
+    eng::Animator* fade = sui::blackBlink();
 
     eng::GameObject* sounds = scene.createGameObject("Sounds");
     eng::AudioSource* music = sui::sound(*sounds, "Sounds/Music_Practice", true);

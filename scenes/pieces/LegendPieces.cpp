@@ -38,6 +38,7 @@
 #include "game/practice/HitCountDisplay.h"
 #include "game/ui/startuptimer.h"
 #include "scenes/pieces/CourtPieces.h"
+#include "scenes/pieces/PracticeUi.h"
 #include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
@@ -192,6 +193,8 @@ void createEntry(eng::Scene& scene, const legends::Rung& rung, eng::GameObject& 
 
     auto* delay = view->addComponent<loadDelayLegends>();
     delay->ThisCanvas = canvas;
+    // Black blinks over the cut from the card's view to the cut-scene's camera.
+    delay->FadeAnimator = ui::blackBlink();
     // The stadium comes to life when the card goes: the same crowd and music as the standard match.
     auto* sounds = scene.createGameObject("Empty_Sound_Manager");
     addStadiumSound(*sounds, StadiumMusic::Match);

@@ -8,6 +8,7 @@
 #include "scenes/pieces/UiElements.h"
 
 namespace eng {
+class Animator;
 class AudioSource;
 class Button;
 class Canvas;
@@ -28,5 +29,8 @@ eng::Button* button(eng::Transform& parent, const char* name, eng::Vec2 at, eng:
 /// A root canvas; `enabled` false keeps it hidden until code enables it.
 eng::Canvas* canvas(const char* name, int sortingOrder, bool enabled = true);
 eng::AudioSource* sound(eng::GameObject& go, const char* clipPath, bool loop = false);
+/// "FadeCanvas" over everything: a full-screen black that blinks over a cut (in 0.15 s, out by
+/// 0.6 s) on the trigger "BlackOutTrig"; returns its animator.
+eng::Animator* blackBlink();
 
 }  // namespace scenes::pieces::ui

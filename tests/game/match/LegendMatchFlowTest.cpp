@@ -108,6 +108,12 @@ TEST_F(LegendMatch, EntryCardThenCutSceneThenTheMatch) {
     EXPECT_TRUE(cut->activeSelf());
     EXPECT_TRUE(find("Empty_Sound_Manager")->activeSelf());
     EXPECT_FALSE(find("MyScorePanel")->activeSelf()) << "overlays hidden during the cut-scene";
+    eng::GameObject* fade = find("FadeCanvas/Fade");
+    ASSERT_NE(fade, nullptr) << "nothing hides the cut";
+    const eng::Image* black = fade->getComponent<eng::Image>();
+    EXPECT_GT(black->color.a, 0.5f) << "black over the cut from the card to the cut-scene";
+    engine->runSeconds(0.6);
+    EXPECT_EQ(black->color.a, 0.0f) << "and clear again";
 
     for (int s = 0; s < 30 && !manager->enabled(); ++s) engine->runSeconds(1.0);
     EXPECT_FALSE(cut->activeSelf());
