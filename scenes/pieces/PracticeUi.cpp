@@ -1,8 +1,8 @@
 #include "scenes/pieces/PracticeUi.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Names.h"
@@ -48,7 +48,8 @@ eng::Animator* blackBlink() {
         return c;
     }();
     eng::Canvas* fadeCanvas = canvas("FadeCanvas", 90);
-    eng::Image* black = fill(fadeCanvas->gameObject().transform(), "Fade", {}, {1920, 1080}, eng::Color::rgb8(0, 0, 0, 0));
+    eng::Image* black =
+        fill(fadeCanvas->gameObject().transform(), "Fade", {}, {1920, 1080}, eng::Color::rgb8(0, 0, 0, 0));
     black->raycastTarget = false;
     auto* fade = black->gameObject().addComponent<eng::Animator>();
     fade->setController(kBlink);
