@@ -313,6 +313,17 @@ TEST_F(RenderFixture, AStillCameraCopiesTheStaticWorldAndLooksAsIfDrawn) {
     const assets::Image again = drawn(true, 2);
     EXPECT_TRUE(renderer.lastStats().staticViewCopied);
     EXPECT_LE(differingPixels(turned, again, 6), budget);
+
+    // A camera settling, a tenth of a pixel a frame: every frame copied, refilled from where
+    // the camera is once it leaves its copy's quarter pixel, and that frame as if drawn.
+    const float tenthPixel = 0.1f * 2.0f * std::tan(cam->fieldOfView() * 0.5f * kDeg2Rad) / kHeight;
+    for (int step = 1; step <= 8; ++step) {
+        cam->transform().setRotation(Quat::angleAxis(tenthPixel * kRad2Deg, Vec3::up()) * cam->transform().rotation());
+        drawn(true, 0);
+        EXPECT_TRUE(renderer.lastStats().staticViewCopied) << "drawn directly at step " << step;
+    }
+    const assets::Image settled = drawn(true, 0);
+    EXPECT_LE(differingPixels(drawn(false, 0), settled, 6), budget);
 }
 
 // A picture drawn cut out: opaque where its alpha is, and where it is transparent the table

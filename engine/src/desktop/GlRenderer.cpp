@@ -1154,6 +1154,9 @@ void GlRenderer::render() {
             const float look[5] = {bg.r, bg.g, bg.b, static_cast<float>(W), static_cast<float>(H)};
             viewKey = hashBytes(hashBytes(kHashStart, parts, sizeof(parts)), look, sizeof(look));
             const Mat4 projection = cam->projectionMatrix();
+            // The camera's own view, not the copy's: a camera creeping out of its copy's
+            // quarter pixel is then refilled at once instead of first drawn directly once more.
+            const Mat4 seen = vp;
             if (m.view.valid && m.view.key == viewKey && viewShift(m.view.vp, vp, projection, W, H) < kStillViewPixels) {
                 how = Static::Reuse;
                 vp = m.view.vp;
@@ -1161,7 +1164,7 @@ void GlRenderer::render() {
                 how = Static::Fill;
             }
             m.view.lastKey = viewKey;
-            m.view.lastVp = vp;
+            m.view.lastVp = seen;
             if (how != Static::Reuse) m.view.valid = false;
         }
         if (how == Static::Fill) glBindFramebuffer(GL_FRAMEBUFFER, m.view.fbo);
