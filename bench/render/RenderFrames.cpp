@@ -11,12 +11,12 @@
 // The last flags are for finding where the time goes; --passes waits for the GPU after every
 // pass and prints each pass's median, present included (the total is then slower).
 #include <algorithm>
-#include <numeric>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -290,7 +290,8 @@ int main(int argc, char** argv) {
     }
     std::printf("render_frames %s %dx%d LP_NUM_THREADS=%s max_fps=%d frames=%d median_ms=%.3f p95_ms=%.3f mean_ms=%.3f",
                 match ? "match" : "set-up", width, height, threadsLabel.c_str(), maxFps, frames, percentile(ms, 0.5),
-                percentile(ms, 0.95), ms.empty() ? 0.0 : std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()));
+                percentile(ms, 0.95),
+                ms.empty() ? 0.0 : std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()));
     if (maxFps > 0) std::printf(" cpu_per_s=%.3f", cpuPerSecond);
     // Frames whose static world was copied (the camera held still) and the others, apart.
     std::printf(" still=%.0f%% still_median_ms=%.3f moving_median_ms=%.3f moving_p95_ms=%.3f", 100.0 * static_cast<double>(stillMs.size()) / static_cast<double>(std::max<size_t>(1, ms.size())),
