@@ -326,6 +326,65 @@ TEST_F(RenderFixture, AStillCameraCopiesTheStaticWorldAndLooksAsIfDrawn) {
     EXPECT_LE(differingPixels(drawn(false, 0), settled, 6), budget);
 }
 
+// Under a plain opaque picture over the whole screen (a fade's black) the world is not drawn;
+// anything that lets a pixel of it through draws it, and it comes back as it was.
+TEST_F(RenderFixture, AScreenCoveringPictureHidesTheWorldWithoutDrawingIt) {
+    Camera* cam = buildScene();
+    GlRenderer& renderer = desktop_.renderer();
+    const assets::Image before = renderFrames(2);
+    EXPECT_FALSE(renderer.lastStats().worldHidden);
+
+    GameObject* coverGo = engine_->scene().createGameObject("Cover", &engine_->scene().find("Canvas")->transform());
+    auto* cover = coverGo->addComponent<eng::Image>();
+    cover->color = Color{0.2f, 0.6f, 0.3f, 1.0f};
+    RectTransform* rt = coverGo->getComponent<RectTransform>();
+    rt->setAnchors({0, 0}, {1, 1});
+    rt->setSizeDelta({0, 0});
+    score_->transform().setAsLastSibling();  // the score stays over the cover
+
+    const assets::Image covered = renderFrames(1);
+    EXPECT_TRUE(renderer.lastStats().worldHidden);
+    EXPECT_EQ(renderer.lastStats().meshesDrawn, 0);
+    EXPECT_EQ(renderer.lastStats().uiQuads, 2) << "the bar under the cover was drawn (or the cover or the score was not)";
+    const Vec3 table = cam->worldToScreenPoint({0.38f, 0.88f, -0.6f});
+    EXPECT_NEAR(pixel(covered, table.x, table.y).g, 0.6f, 0.02f);
+    const Rect text = score_->rectTransform().screenRect();
+    int white = 0;
+    for (int y = static_cast<int>(text.y); y < static_cast<int>(text.y + text.height); ++y)
+        for (int x = static_cast<int>(text.x); x < static_cast<int>(text.x + text.width); ++x)
+            white += pixel(covered, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f).luma() > 0.85f;
+    EXPECT_GT(white, 200) << "the UI over the cover was not drawn";
+
+    struct Case {
+        const char* what;
+        void (*apply)(eng::Image&, RectTransform&, const Sprite*);
+    };
+    const auto picture = Resources::loadShared<Sprite>("Sprites/Loading_1");
+    const Case seeThrough[] = {
+        {"nearly opaque", [](eng::Image& i, RectTransform&, const Sprite*) { i.color.a = 0.99f; }},
+        {"a pixel short of the top", [](eng::Image&, RectTransform& r, const Sprite*) { r.setSizeDelta({0, -2}); }},
+        {"filled to nine tenths",
+         [](eng::Image& i, RectTransform&, const Sprite*) {
+             i.type = ImageType::Filled;
+             i.setFillAmount(0.9f);
+         }},
+        {"a picture, which may have holes", [](eng::Image& i, RectTransform&, const Sprite* p) { i.sprite = p; }},
+    };
+    for (const Case& c : seeThrough) {
+        cover->color.a = 1.0f;
+        cover->type = ImageType::Simple;
+        cover->sprite = nullptr;
+        rt->setSizeDelta({0, 0});
+        c.apply(*cover, *rt, picture.get());
+        renderFrames(0);
+        EXPECT_FALSE(renderer.lastStats().worldHidden) << c.what;
+        EXPECT_GT(renderer.lastStats().meshesDrawn, 0) << c.what;
+    }
+
+    coverGo->setActive(false);
+    EXPECT_LE(differingPixels(before, renderFrames(1), 6), kWidth * kHeight / 500) << "the world came back changed";
+}
+
 // A picture drawn cut out: opaque where its alpha is, and where it is transparent the table
 // behind shows as if the card were not there (no colour, no depth), baked or not.
 TEST_F(RenderFixture, ACutOutPictureHidesOnlyWhereItIsOpaque) {

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -1018,6 +1019,21 @@ float viewShift(const Mat4& before, const Mat4& after, const Mat4& projection, i
     return std::isfinite(worst) ? worst : 1e9f;
 }
 
+// A picture that hides everything drawn before it: plain (no sprite, so no transparent
+// texels), opaque, whole, and over every pixel of the screen.
+bool coversScreen(const UiDrawItem& item, int width, int height) {
+    const auto* img = dynamic_cast<const eng::Image*>(item.graphic);
+    if (!img || img->activeSprite() || item.color.a < 1.0f) return false;
+    if (img->type == ImageType::Filled && img->fillAmount() < 1.0f) return false;
+    const Vec3* c = item.corners;
+    // Axis-aligned: each side runs along x or along y.
+    for (int k = 0; k < 4; ++k)
+        if (c[k].x != c[(k + 1) % 4].x && c[k].y != c[(k + 1) % 4].y) return false;
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int k = 1; k < 4; ++k) x0 = std::min(x0, c[k].x), x1 = std::max(x1, c[k].x), y0 = std::min(y0, c[k].y), y1 = std::max(y1, c[k].y);
+    return x0 <= 0.0f && y0 <= 0.0f && x1 >= static_cast<float>(width) && y1 >= static_cast<float>(height);
+}
+
 }  // namespace
 
 void GlRenderer::render() {
@@ -1037,6 +1053,22 @@ void GlRenderer::render() {
         stats_.passMs[p] += std::chrono::duration<double, std::milli>(now - passStart).count();
         passStart = now;
     };
+
+    // The UI first: under a plain opaque picture across the whole screen (a fade's black, the
+    // opening page) nothing shows, neither the world nor the UI drawn before it, and they are
+    // not drawn at all.
+    m.uiItems.clear();
+    if (auto* ui = Engine::get().findModule<UiModule>()) ui->collectDrawList(m.uiItems);
+    const auto cover = std::find_if(m.uiItems.rbegin(), m.uiItems.rend(), [&](const UiDrawItem& item) { return coversScreen(item, W, H); });
+    if (cover != m.uiItems.rend()) {
+        m.uiItems.erase(m.uiItems.begin(), std::prev(cover.base()));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        stats_.worldHidden = true;
+        renderUi_();
+        glBindVertexArray(0);
+        return;
+    }
 
     m.renderers.clear();
     for (GameObject* root : Engine::get().scene().rootObjects()) m.collect(*root);
@@ -1365,9 +1397,7 @@ void GlRenderer::renderUi_() {
     Impl& m = *impl_;
     const int W = width_ > 0 ? width_ : Screen::width(), H = height_ > 0 ? height_ : Screen::height();
     m.ui.begin(W, H);
-    m.uiItems.clear();
     drawnTexts_.clear();
-    if (auto* ui = Engine::get().findModule<UiModule>()) ui->collectDrawList(m.uiItems);
     for (const UiDrawItem& item : m.uiItems) {
         if (item.color.a <= 0.0f || !item.graphic) continue;
         if (auto* img = dynamic_cast<const eng::Image*>(item.graphic)) drawImage_(*img, item);
