@@ -345,7 +345,8 @@ TEST_F(RenderFixture, AScreenCoveringPictureHidesTheWorldWithoutDrawingIt) {
     const assets::Image covered = renderFrames(1);
     EXPECT_TRUE(renderer.lastStats().worldHidden);
     EXPECT_EQ(renderer.lastStats().meshesDrawn, 0);
-    EXPECT_EQ(renderer.lastStats().uiQuads, 2) << "the bar under the cover was drawn (or the cover or the score was not)";
+    EXPECT_EQ(renderer.lastStats().uiQuads, 2)
+        << "the bar under the cover was drawn (or the cover or the score was not)";
     const Vec3 table = cam->worldToScreenPoint({0.38f, 0.88f, -0.6f});
     EXPECT_NEAR(pixel(covered, table.x, table.y).g, 0.6f, 0.02f);
     const Rect text = score_->rectTransform().screenRect();
@@ -362,7 +363,10 @@ TEST_F(RenderFixture, AScreenCoveringPictureHidesTheWorldWithoutDrawingIt) {
     const auto picture = Resources::loadShared<Sprite>("Sprites/Loading_1");
     const Case seeThrough[] = {
         {"nearly opaque", [](eng::Image& i, RectTransform&, const Sprite*) { i.color.a = 0.99f; }},
-        {"a pixel short of the top", [](eng::Image&, RectTransform& r, const Sprite*) { r.setSizeDelta({0, -2}); }},
+        {"a pixel short at the top and the bottom",
+         [](eng::Image&, RectTransform& r, const Sprite*) {
+             r.setSizeDelta({0, -2});
+         }},
         {"filled to nine tenths",
          [](eng::Image& i, RectTransform&, const Sprite*) {
              i.type = ImageType::Filled;

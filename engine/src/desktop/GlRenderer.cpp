@@ -3,10 +3,10 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <iterator>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -1030,7 +1030,8 @@ bool coversScreen(const UiDrawItem& item, int width, int height) {
     for (int k = 0; k < 4; ++k)
         if (c[k].x != c[(k + 1) % 4].x && c[k].y != c[(k + 1) % 4].y) return false;
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (int k = 1; k < 4; ++k) x0 = std::min(x0, c[k].x), x1 = std::max(x1, c[k].x), y0 = std::min(y0, c[k].y), y1 = std::max(y1, c[k].y);
+    for (int k = 1; k < 4; ++k)
+        x0 = std::min(x0, c[k].x), x1 = std::max(x1, c[k].x), y0 = std::min(y0, c[k].y), y1 = std::max(y1, c[k].y);
     return x0 <= 0.0f && y0 <= 0.0f && x1 >= static_cast<float>(width) && y1 >= static_cast<float>(height);
 }
 
@@ -1059,7 +1060,8 @@ void GlRenderer::render() {
     // not drawn at all.
     m.uiItems.clear();
     if (auto* ui = Engine::get().findModule<UiModule>()) ui->collectDrawList(m.uiItems);
-    const auto cover = std::find_if(m.uiItems.rbegin(), m.uiItems.rend(), [&](const UiDrawItem& item) { return coversScreen(item, W, H); });
+    const auto cover = std::find_if(m.uiItems.rbegin(), m.uiItems.rend(),
+                                    [&](const UiDrawItem& item) { return coversScreen(item, W, H); });
     if (cover != m.uiItems.rend()) {
         m.uiItems.erase(m.uiItems.begin(), std::prev(cover.base()));
         glClearColor(0, 0, 0, 1);
