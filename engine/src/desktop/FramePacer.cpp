@@ -23,14 +23,11 @@ void FramePacer::wait() {
         next_ = t + period_;
         return;
     }
-    // Sleep most of the gap, then yield for the last stretch: sleeps overshoot (by well under
-    // half a millisecond here), and yielding keeps a core busy, which at 60 fps adds up.
-    while (true) {
-        double left = next_ - now();
-        if (left <= 0) break;
-        if (left > 0.0008) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0005));
-        else std::this_thread::yield();
-    }
+    // One sleep to the deadline. It wakes up to a few tenths of a millisecond late, and the
+    // schedule keeps time (it moves by whole periods); yielding through the last stretch to be
+    // punctual cost a tenth of the CPU at the 60 fps cap.
+    const double left = next_ - t;
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     next_ += period_;
 }
 
