@@ -227,6 +227,10 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
     eng::AudioSource* music = sui::sound(*sounds, "Sounds/Music_Practice", true);
     music->setPlayOnAwake(true);
     music->setMute(true);
+    // The full stands murmur under the drill, at the level the match's crowd settles to.
+    eng::AudioSource* crowd = sui::sound(*sounds, "Sounds/CrowdAmbience", true);
+    crowd->setPlayOnAwake(true);
+    crowd->setVolume(0.5f);
 
     eng::Canvas* banners = sui::canvas("BannerCanvas", 40);
     eng::Transform& b = banners->gameObject().transform();

@@ -97,4 +97,36 @@ TEST(StadiumSound, TheCrowdPlaysFromTheStartAndTheMusicComesInUnderIt) {
     }
 }
 
+// A lesson keeps its own music, silent until the entry card is tapped; the crowd murmurs under
+// it from the first frame at the level the match's crowd settles to.
+TEST(StadiumSound, ALessonHasTheCrowdUnderItsMusic) {
+    const std::string dir = game_test::freshDataDir("tt-stadium-sound");
+    auto engine = game_test::quietEngine(dir, 3);
+    auto log = std::make_unique<VoiceLog>();
+    VoiceLog& voices = *log;
+    engine->module<eng::AudioModule>().setOutput(std::move(log));
+    bot::AutoplayBot player(0.8f, 3);
+    engine->input().addSource(&player);
+    ASSERT_TRUE(engine->loadSceneNow(scenes::kP1));
+    float mutedMusic = -1;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        engine->frame();
+        voices.now = eng::Time::time();
+        if (frame == 0)
+            if (const VoiceLog::Voice* music = voices.only("Music_Practice")) mutedMusic = music->gain;
+    }
+    engine->input().removeSource(&player);
+
+    const VoiceLog::Voice* crowd = voices.only("CrowdAmbience");
+    const VoiceLog::Voice* music = voices.only("Music_Practice");
+    ASSERT_TRUE(crowd && music);
+    EXPECT_LE(crowd->startedAt, 1 / 60.0);
+    EXPECT_EQ(mutedMusic, 0.0f) << "the music is heard before the card is tapped";
+    ASSERT_GT(music->gain, 0.0f) << "the bot's tap did not bring the music in";
+    EXPECT_NEAR(crowd->firstGain, music->gain * 0.5f, 0.01f);
+    EXPECT_NEAR(crowd->gain, crowd->firstGain, 1e-6f) << "the crowd's level moved";
+    EXPECT_TRUE(crowd->loop);
+    EXPECT_FALSE(crowd->stopped);
+}
+
 }  // namespace
