@@ -3,6 +3,7 @@
 // its moment and rising to full, both heard through the scene's listener and kept going while the rallies are played.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,31 @@ public:
     double now = 0;
 };
 
+// `scene` played by the bot for `frames` frames with the mixer's calls logged; `each` sees the log
+// after every frame. The engine is returned with the log, which it owns.
+struct Played {
+    std::unique_ptr<eng::Engine> engine;
+    const VoiceLog* voices = nullptr;
+};
+Played play(const char* scene, int frames, const std::function<void(int, const VoiceLog&)>& each = {}) {
+    Played p;
+    p.engine = game_test::quietEngine(game_test::freshDataDir("tt-stadium-sound"), 3);
+    auto log = std::make_unique<VoiceLog>();
+    VoiceLog& voices = *log;
+    p.voices = log.get();
+    p.engine->module<eng::AudioModule>().setOutput(std::move(log));
+    bot::AutoplayBot player(0.8f, 3);
+    p.engine->input().addSource(&player);
+    EXPECT_TRUE(p.engine->loadSceneNow(scene));
+    for (int frame = 0; frame < frames; ++frame) {
+        p.engine->frame();
+        voices.now = eng::Time::time();
+        if (each) each(frame, voices);
+    }
+    p.engine->input().removeSource(&player);
+    return p;
+}
+
 struct BedCase {
     const char* scene;
     const char* music;
@@ -64,21 +90,8 @@ TEST(StadiumSound, TheCrowdPlaysFromTheStartAndTheMusicComesInUnderIt) {
                              {scenes::kLegendBrisko, "Music_Match", false, 14.0}};
     for (const BedCase& c : cases) {
         SCOPED_TRACE(c.scene);
-        const std::string dir = game_test::freshDataDir("tt-stadium-sound");
-        auto engine = game_test::quietEngine(dir, 3);
-        auto log = std::make_unique<VoiceLog>();
-        VoiceLog& voices = *log;
-        engine->module<eng::AudioModule>().setOutput(std::move(log));
-        bot::AutoplayBot player(0.8f, 3);
-        engine->input().addSource(&player);
-        ASSERT_TRUE(engine->loadSceneNow(c.scene));
-        constexpr int kFrames = 60 * 32;
-        for (int frame = 0; frame < kFrames; ++frame) {
-            engine->frame();
-            voices.now = eng::Time::time();
-        }
-        engine->input().removeSource(&player);
-
+        const Played played = play(c.scene, 60 * 32);
+        const VoiceLog& voices = *played.voices;
         const VoiceLog::Voice* crowd = voices.only("CrowdAmbience");
         const VoiceLog::Voice* music = voices.only(c.music);
         ASSERT_TRUE(crowd && music);
@@ -100,23 +113,12 @@ TEST(StadiumSound, TheCrowdPlaysFromTheStartAndTheMusicComesInUnderIt) {
 // A lesson keeps its own music, silent until the entry card is tapped; the crowd murmurs under
 // it from the first frame at the level the match's crowd settles to.
 TEST(StadiumSound, ALessonHasTheCrowdUnderItsMusic) {
-    const std::string dir = game_test::freshDataDir("tt-stadium-sound");
-    auto engine = game_test::quietEngine(dir, 3);
-    auto log = std::make_unique<VoiceLog>();
-    VoiceLog& voices = *log;
-    engine->module<eng::AudioModule>().setOutput(std::move(log));
-    bot::AutoplayBot player(0.8f, 3);
-    engine->input().addSource(&player);
-    ASSERT_TRUE(engine->loadSceneNow(scenes::kP1));
     float mutedMusic = -1;
-    for (int frame = 0; frame < 60 * 12; ++frame) {
-        engine->frame();
-        voices.now = eng::Time::time();
+    const Played played = play(scenes::kP1, 60 * 12, [&](int frame, const VoiceLog& log) {
         if (frame == 0)
-            if (const VoiceLog::Voice* music = voices.only("Music_Practice")) mutedMusic = music->gain;
-    }
-    engine->input().removeSource(&player);
-
+            if (const VoiceLog::Voice* music = log.only("Music_Practice")) mutedMusic = music->gain;
+    });
+    const VoiceLog& voices = *played.voices;
     const VoiceLog::Voice* crowd = voices.only("CrowdAmbience");
     const VoiceLog::Voice* music = voices.only("Music_Practice");
     ASSERT_TRUE(crowd && music);
