@@ -229,6 +229,7 @@ int main(int argc, char** argv) {
     desktop.renderer().setStaticViewReuse(staticView);
     desktop.renderer().setPassTiming(passes);
     std::vector<double> ms, stillMs, movingMs;
+    int refills = 0;  // still frames whose copy was drawn first
     ms.reserve(static_cast<size_t>(frames));
     constexpr int kPasses = GlRenderer::kPassCount;
     std::vector<double> passMs[kPasses + 1];  // + present
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
                 const double d = std::chrono::duration<double, std::milli>(now - last).count();
                 ms.push_back(d);
                 (desktop.renderer().lastStats().staticViewCopied ? stillMs : movingMs).push_back(d);
+                refills += desktop.renderer().lastStats().staticViewRefilled;
             }
             last = now;
             continue;
@@ -272,6 +274,7 @@ int main(int argc, char** argv) {
             const double d = std::chrono::duration<double, std::milli>(t1 - t0).count();
             ms.push_back(d);
             (desktop.renderer().lastStats().staticViewCopied ? stillMs : movingMs).push_back(d);
+            refills += desktop.renderer().lastStats().staticViewRefilled;
         }
     }
     if (passes) {
@@ -293,9 +296,12 @@ int main(int argc, char** argv) {
                 percentile(ms, 0.95),
                 ms.empty() ? 0.0 : std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size()));
     if (maxFps > 0) std::printf(" cpu_per_s=%.3f", cpuPerSecond);
-    // Frames whose static world was copied (the camera held still) and the others, apart.
-    std::printf(" still=%.0f%% still_median_ms=%.3f moving_median_ms=%.3f moving_p95_ms=%.3f", 100.0 * static_cast<double>(stillMs.size()) / static_cast<double>(std::max<size_t>(1, ms.size())),
-                percentile(stillMs, 0.5), percentile(movingMs, 0.5), percentile(movingMs, 0.95));
+    // Frames whose static world was copied (the camera held still) and the others, apart; the
+    // refills are still frames that drew the copy first, as dear as a moving one.
+    const double share = 100.0 / static_cast<double>(std::max<size_t>(1, ms.size()));
+    std::printf(" still=%.0f%% refilled=%.0f%% still_median_ms=%.3f moving_median_ms=%.3f moving_p95_ms=%.3f",
+                share * static_cast<double>(stillMs.size()), share * refills, percentile(stillMs, 0.5),
+                percentile(movingMs, 0.5), percentile(movingMs, 0.95));
     std::printf(" draw_calls=%d meshes=%d ui_quads=%d\n", st.drawCalls, st.meshesDrawn, st.uiQuads);
     if (bot) engine.input().removeSource(bot.get());
     desktop.stop();

@@ -317,11 +317,15 @@ TEST_F(RenderFixture, AStillCameraCopiesTheStaticWorldAndLooksAsIfDrawn) {
     // A camera settling, a tenth of a pixel a frame: every frame copied, refilled from where
     // the camera is once it leaves its copy's quarter pixel, and that frame as if drawn.
     const float tenthPixel = 0.1f * 2.0f * std::tan(cam->fieldOfView() * 0.5f * kDeg2Rad) / kHeight;
+    int refills = 0;
     for (int step = 1; step <= 8; ++step) {
         cam->transform().setRotation(Quat::angleAxis(tenthPixel * kRad2Deg, Vec3::up()) * cam->transform().rotation());
         drawn(true, 0);
         EXPECT_TRUE(renderer.lastStats().staticViewCopied) << "drawn directly at step " << step;
+        refills += renderer.lastStats().staticViewRefilled;
     }
+    // Eight tenths of a pixel: the copy had to follow the camera, at least twice.
+    EXPECT_GE(refills, 2) << "the old copy was kept while the camera moved on";
     const assets::Image settled = drawn(true, 0);
     EXPECT_LE(differingPixels(drawn(false, 0), settled, 6), budget);
 }

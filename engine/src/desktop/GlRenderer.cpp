@@ -1330,6 +1330,7 @@ void GlRenderer::render() {
             if (m.copyView(wholeDepth)) {
                 if (how == Static::Fill) m.view.valid = true, m.view.key = viewKey, m.view.vp = vp;
                 stats_.staticViewCopied = true;
+                stats_.staticViewRefilled = how == Static::Fill;
             } else {
                 glClearColor(bg.r, bg.g, bg.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -119,6 +119,8 @@ public:
         int textures = 0;
         /// The static world was copied from its buffer instead of drawn (the camera held still).
         bool staticViewCopied = false;
+        /// ... and drawn into its buffer first, this frame (the camera had just come to rest).
+        bool staticViewRefilled = false;
         /// A plain opaque picture covered the screen: only the UI was drawn.
         bool worldHidden = false;
     };
