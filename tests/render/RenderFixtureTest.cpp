@@ -1,6 +1,7 @@
 // A small scene drawn through the real window and GL renderer under a private Xvfb: the
 // table, the ball (with its shadow), the paddle, a UI fill and a score text must show where
 // the camera and the layout put them.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,9 +13,9 @@
 #include "XvfbSuite.h"
 #include "assets/Image.h"
 #include "assets/Mesh.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopRuntime.h"
 #include "engine/desktop/DesktopWindow.h"
@@ -436,6 +437,15 @@ TEST_F(RenderFixture, ACutOutPictureHidesOnlyWhereItIsOpaque) {
 }
 
 }  // namespace
+
+// Start-up pays only for what the first frame needs: the web library comes with the first
+// transfer, the mixer with the audio device.
+TEST_F(RenderFixture, TheFirstFrameLoadsNeitherTheWebNorTheMixerLibrary) {
+    buildScene();
+    renderFrames(1);
+    for (const char* lib : {"libcurl.so.4", "libcurl-gnutls.so.4", "libSDL2_mixer-2.0.so.0"})
+        EXPECT_EQ(dlopen(lib, RTLD_NOW | RTLD_NOLOAD), nullptr) << lib << " was loaded before it was needed";
+}
 
 namespace {
 

@@ -28,7 +28,14 @@ bool DesktopWindow::open(const WindowConfig& config) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // The game takes no typed text, yet Xlib's input method parses the locale's whole compose
+    // table (half a megabyte for UTF-8 locales, a tenth of the time to the first frame) when
+    // SDL opens it. An empty table for that moment only: programs we start (the browser) must
+    // get the player's own.
+    const bool composeSet = !std::getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
+    const int videoRc = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (composeSet) unsetenv("XCOMPOSEFILE");
+    if (videoRc != 0) {
         Log::error("window: SDL video could not start: ", SDL_GetError());
         return false;
     }

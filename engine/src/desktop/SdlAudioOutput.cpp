@@ -9,12 +9,52 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/desktop/FramePacer.h"
 
 namespace eng {
 
 namespace {
 constexpr int kChannels = 64;
+
+// SDL_mixer (and the codecs it brings, which we never use: every sound is made in code) is
+// opened with the device, on the thread that opens it, not at process start.
+struct Mixer {
+    int (*openAudio)(int, Uint16, int, int) = nullptr;
+    int (*querySpec)(int*, Uint16*, int*) = nullptr;
+    void (*closeAudio)() = nullptr;
+    int (*allocateChannels)(int) = nullptr;
+    Mix_Chunk* (*quickLoadRaw)(Uint8*, Uint32) = nullptr;
+    int (*playChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    int (*volume)(int, int) = nullptr;
+    void (*pause)(int) = nullptr;
+    void (*resume)(int) = nullptr;
+    int (*haltChannel)(int) = nullptr;
+    void (*freeChunk)(Mix_Chunk*) = nullptr;
+    Mix_Chunk* (*getChunk)(int) = nullptr;
+    int (*playing)(int) = nullptr;
+    std::string error;  // why it is unusable; empty when loaded
+};
+
+Mixer loadMixer() {
+    Mixer m;
+    SharedLibrary lib;
+    const bool ok = lib.open({"libSDL2_mixer-2.0.so.0"}) && lib.bind(m.openAudio, "Mix_OpenAudio") &&
+                    lib.bind(m.querySpec, "Mix_QuerySpec") && lib.bind(m.closeAudio, "Mix_CloseAudio") &&
+                    lib.bind(m.allocateChannels, "Mix_AllocateChannels") &&
+                    lib.bind(m.quickLoadRaw, "Mix_QuickLoad_RAW") &&
+                    lib.bind(m.playChannelTimed, "Mix_PlayChannelTimed") && lib.bind(m.volume, "Mix_Volume") &&
+                    lib.bind(m.pause, "Mix_Pause") && lib.bind(m.resume, "Mix_Resume") &&
+                    lib.bind(m.haltChannel, "Mix_HaltChannel") && lib.bind(m.freeChunk, "Mix_FreeChunk") &&
+                    lib.bind(m.getChunk, "Mix_GetChunk") && lib.bind(m.playing, "Mix_Playing");
+    if (!ok) m.error = "SDL_mixer could not be loaded: " + lib.error();
+    return m;
+}
+
+const Mixer& mix() {
+    static const Mixer m = loadMixer();
+    return m;
+}
 int pitchStep(float pitch) {
     int s = static_cast<int>(std::lround(std::fabs(pitch) * 100.0f));
     return std::clamp(s, 1, 1000) * (pitch < 0 ? -1 : 1);
@@ -25,30 +65,34 @@ SdlAudioOutput::~SdlAudioOutput() {
     if (!open_) return;
     for (auto& [id, v] : voices_) halt_(v);
     voices_.clear();
-    for (const Draining& d : draining_) Mix_FreeChunk(d.chunk);
+    for (const Draining& d : draining_) mix().freeChunk(d.chunk);
     draining_.clear();
-    Mix_CloseAudio();
+    mix().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioOutput::open() {
     if (open_) return true;
+    if (!mix().error.empty()) {
+        Log::error("audio: ", mix().error);
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix().openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     int freq = 44100, channels = 2;
     Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
+    mix().querySpec(&freq, &format, &channels);
     if (format != AUDIO_S16SYS || channels != 2) {
         // We hand SDL_mixer raw stereo 16-bit frames, so any other device format is refused.
-        Mix_CloseAudio();
+        mix().closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     deviceRate_ = freq;
-    Mix_AllocateChannels(kChannels);
+    mix().allocateChannels(kChannels);
     open_ = true;
     return true;
 }
@@ -91,8 +135,8 @@ double SdlAudioOutput::position_(const Voice& v) const {
 }
 
 void SdlAudioOutput::halt_(Voice& v) {
-    if (v.channel >= 0 && Mix_GetChunk(v.channel) == v.chunk) Mix_HaltChannel(v.channel);
-    if (v.chunk) Mix_FreeChunk(v.chunk);
+    if (v.channel >= 0 && mix().getChunk(v.channel) == v.chunk) mix().haltChannel(v.channel);
+    if (v.chunk) mix().freeChunk(v.chunk);
     v.chunk = nullptr;
     v.channel = -1;
 }
@@ -107,18 +151,18 @@ void SdlAudioOutput::play_(Voice& v, double position) {
     if (offset >= total) offset = v.state.loop ? 0 : total;
     if (offset >= total) return;
     auto* data = reinterpret_cast<Uint8*>(const_cast<int16_t*>(conv.frames.data() + offset * 2));
-    v.chunk = Mix_QuickLoad_RAW(data, static_cast<Uint32>((total - offset) * 4));
+    v.chunk = mix().quickLoadRaw(data, static_cast<Uint32>((total - offset) * 4));
     if (!v.chunk) return;
     v.loopFromStartPending = v.state.loop && offset > 0;
     int loops = v.state.loop && offset == 0 ? -1 : 0;
-    v.channel = Mix_PlayChannel(-1, v.chunk, loops);
+    v.channel = mix().playChannelTimed(-1, v.chunk, loops, -1);
     if (v.channel < 0) {
-        Mix_FreeChunk(v.chunk);
+        mix().freeChunk(v.chunk);
         v.chunk = nullptr;
         return;
     }
-    Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(v.state.gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    if (v.state.paused) Mix_Pause(v.channel);
+    mix().volume(v.channel, static_cast<int>(std::lround(std::clamp(v.state.gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (v.state.paused) mix().pause(v.channel);
     v.startedAt = FramePacer::now();
     v.pausedAt = v.startedAt;
     v.startPosition = position;
@@ -145,13 +189,13 @@ void SdlAudioOutput::updateVoice(VoiceId id, const VoiceState& state) {
         return;
     }
     v.state = state;
-    if (v.channel < 0 || Mix_GetChunk(v.channel) != v.chunk) return;
-    Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(state.gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (v.channel < 0 || mix().getChunk(v.channel) != v.chunk) return;
+    mix().volume(v.channel, static_cast<int>(std::lround(std::clamp(state.gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     if (state.paused && !old.paused) {
-        Mix_Pause(v.channel);
+        mix().pause(v.channel);
         v.pausedAt = FramePacer::now();
     } else if (!state.paused && old.paused) {
-        Mix_Resume(v.channel);
+        mix().resume(v.channel);
         v.startedAt += FramePacer::now() - v.pausedAt;
     }
 }
@@ -172,8 +216,8 @@ void SdlAudioOutput::endVoice(VoiceId id) {
     auto it = voices_.find(id);
     if (it == voices_.end()) return;
     Voice& v = it->second;
-    if (v.chunk && !v.state.paused && !v.loopFromStartPending && Mix_GetChunk(v.channel) == v.chunk &&
-        Mix_Playing(v.channel)) {
+    if (v.chunk && !v.state.paused && !v.loopFromStartPending && mix().getChunk(v.channel) == v.chunk &&
+        mix().playing(v.channel)) {
         draining_.push_back({v.channel, v.chunk});
         v.chunk = nullptr;
         v.channel = -1;
@@ -185,13 +229,13 @@ void SdlAudioOutput::endVoice(VoiceId id) {
 void SdlAudioOutput::endFrame() {
     // Mix_FreeChunk would halt a channel still playing the chunk, so only finished ones go.
     std::erase_if(draining_, [](const Draining& d) {
-        if (Mix_GetChunk(d.channel) == d.chunk && Mix_Playing(d.channel)) return false;
-        Mix_FreeChunk(d.chunk);
+        if (mix().getChunk(d.channel) == d.chunk && mix().playing(d.channel)) return false;
+        mix().freeChunk(d.chunk);
         return true;
     });
     for (auto& [id, v] : voices_) {
         if (!v.loopFromStartPending || v.state.paused) continue;
-        if (v.channel >= 0 && Mix_GetChunk(v.channel) == v.chunk && Mix_Playing(v.channel)) continue;
+        if (v.channel >= 0 && mix().getChunk(v.channel) == v.chunk && mix().playing(v.channel)) continue;
         v.loopFromStartPending = false;
         play_(v, 0.0);
     }

@@ -4,14 +4,47 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace eng {
 
 namespace {
-std::once_flag gCurlInit;
+// libcurl is opened by the first transfer, on its worker: nothing online is needed for the
+// first frame, and its 30 libraries cost a tenth of the start-up.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*perform)(CURL*) = nullptr;
+    CURLcode (*getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*cleanup)(CURL*) = nullptr;
+    const char* (*strerror)(CURLcode) = nullptr;
+    std::string error;  // why it is unusable; empty when loaded
+};
+
+Curl loadCurl() {
+    Curl c;
+    SharedLibrary lib;
+    bool ok = lib.open({"libcurl.so.4", "libcurl-gnutls.so.4"}) && lib.bind(c.globalInit, "curl_global_init") &&
+              lib.bind(c.easyInit, "curl_easy_init") && lib.bind(c.setopt, "curl_easy_setopt") &&
+              lib.bind(c.perform, "curl_easy_perform") && lib.bind(c.getinfo, "curl_easy_getinfo") &&
+              lib.bind(c.cleanup, "curl_easy_cleanup") && lib.bind(c.strerror, "curl_easy_strerror");
+    if (ok && c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        ok = false;
+        c.error = "libcurl could not start";
+    } else if (!ok) {
+        c.error = "libcurl could not be loaded: " + lib.error();
+    }
+    if (!ok) Log::error("web: ", c.error);
+    return c;
+}
+
+const Curl& curlApi() {
+    static const Curl c = loadCurl();
+    return c;
+}
 
 struct Sink {
     std::string* body;
@@ -36,9 +69,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 bool isWebUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 }  // namespace
 
-WebModule::WebModule() {
-    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+WebModule::WebModule() = default;
 
 WebModule::~WebModule() {
     for (auto& j : jobs_) j->transfer->cancel = true;
@@ -47,33 +78,34 @@ WebModule::~WebModule() {
 }
 
 void WebModule::run_(Transfer& t) {
-    CURL* curl = curl_easy_init();
+    const Curl& api = curlApi();
+    CURL* curl = api.error.empty() ? api.easyInit() : nullptr;
     if (!curl) {
-        t.error = "Could not start the transfer";
+        t.error = api.error.empty() ? "Could not start the transfer" : api.error;
         t.done.store(true, std::memory_order_release);
         return;
     }
     Sink sink{&t.body};
-    curl_easy_setopt(curl, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, t.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, t.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t.cancel);
-    CURLcode rc = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &t.status);
-    curl_easy_cleanup(curl);
+    api.setopt(curl, CURLOPT_URL, t.url.c_str());
+    api.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    api.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.setopt(curl, CURLOPT_TIMEOUT_MS, t.timeoutMs);
+    api.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, t.timeoutMs);
+    api.setopt(curl, CURLOPT_WRITEFUNCTION, &onData);
+    api.setopt(curl, CURLOPT_WRITEDATA, &sink);
+    api.setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    api.setopt(curl, CURLOPT_XFERINFODATA, &t.cancel);
+    CURLcode rc = api.perform(curl);
+    api.getinfo(curl, CURLINFO_RESPONSE_CODE, &t.status);
+    api.cleanup(curl);
     if (sink.overflow) {
         t.error = "Reply too long";
     } else if (rc != CURLE_OK) {
-        t.error = curl_easy_strerror(rc);
+        t.error = api.strerror(rc);
     } else if (t.status < 200 || t.status > 299) {
         t.error = "HTTP " + std::to_string(t.status);
     }

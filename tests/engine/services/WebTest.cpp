@@ -1,12 +1,14 @@
+#include <dlfcn.h>
 #include <httplib.h>
-
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <thread>
 
 #include "ServicesTest.h"
 #include "engine/core/GameObject.h"
@@ -101,6 +103,32 @@ TEST_F(Web, ReplyArrivesOnTheMainLoopThroughCallbackAndDoneFlag) {
     engine->runFrames(3);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(calledOn, std::this_thread::get_id());
+}
+
+// A tenth of the start-up was libcurl and its libraries: it is opened by the first transfer.
+// Checked in a fresh process, where no earlier test has made one.
+TEST_F(Web, LibcurlIsOpenedByTheFirstTransferNotBefore) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto loaded = [] {
+        return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) || dlopen("libcurl-gnutls.so.4", RTLD_NOW | RTLD_NOLOAD);
+    };
+    auto check = [&]() -> std::string {
+        engine->runFrames(3);
+        if (loaded()) return "libcurl was loaded before any transfer";
+        Peer peer;
+        auto req = WebRequest::get(peer.url("/config"));
+        req->send([](const WebRequest&) {});
+        if (!runUntil([&] { return req->isDone(); })) return "the transfer never ended";
+        if (req->isError()) return "the transfer failed: " + req->error();
+        return loaded() ? "" : "libcurl is not loaded after a transfer";
+    };
+    EXPECT_EXIT(
+        {
+            const std::string why = check();
+            std::fprintf(stderr, "%s\n", why.empty() ? "ok" : why.c_str());
+            std::exit(why.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "ok");
 }
 
 TEST_P(WebErrors, BadRepliesAndUnreachableHostsAreErrorResults) {
