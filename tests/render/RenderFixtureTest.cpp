@@ -350,10 +350,13 @@ TEST_F(RenderFixture, AScreenCoveringPictureHidesTheWorldWithoutDrawingIt) {
     const assets::Image covered = renderFrames(1);
     EXPECT_TRUE(renderer.lastStats().worldHidden);
     EXPECT_EQ(renderer.lastStats().meshesDrawn, 0);
-    EXPECT_EQ(renderer.lastStats().uiQuads, 2)
-        << "the bar under the cover was drawn (or the cover or the score was not)";
+    EXPECT_EQ(renderer.lastStats().uiQuads, 1) << "the bar under the cover was drawn (or the score was not)";
+    // The cover is a clear, in the very bytes its quad would have drawn.
     const Vec3 table = cam->worldToScreenPoint({0.38f, 0.88f, -0.6f});
-    EXPECT_NEAR(pixel(covered, table.x, table.y).g, 0.6f, 0.02f);
+    const Rgb seen = pixel(covered, table.x, table.y);
+    EXPECT_EQ(std::lround(seen.r * 255.0f), 51);
+    EXPECT_EQ(std::lround(seen.g * 255.0f), 153);
+    EXPECT_EQ(std::lround(seen.b * 255.0f), 77);
     const Rect text = score_->rectTransform().screenRect();
     int white = 0;
     for (int y = static_cast<int>(text.y); y < static_cast<int>(text.y + text.height); ++y)

@@ -895,10 +895,10 @@ bool GlRenderer::init(FontLibrary* fonts) {
                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         return false;
     }
-    // Only the baked world's program and the UI's now, so a driver that cannot build
-    // them fails here; every other program is built when a frame first draws with it: start-up
-    // pays for what the first frame shows, not for every variant.
-    if (!m.programs[kBakedKind].build(kBakedKind) || !m.uiShader.build(kUiVs, kUiFs, "ui")) return false;
+    // Only the UI's program now (every screen has a UI), so a driver that cannot build one fails
+    // here; the world's are built when a frame first draws with them: start-up pays for what
+    // the first frame shows, and the home menu's first frame shows no world.
+    if (!m.uiShader.build(kUiVs, kUiFs, "ui")) return false;
 
     const float corners[12] = {-1, -1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1};
     glGenVertexArrays(1, &m.shadowVao);
@@ -1063,8 +1063,11 @@ void GlRenderer::render() {
     const auto cover = std::find_if(m.uiItems.rbegin(), m.uiItems.rend(),
                                     [&](const UiDrawItem& item) { return coversScreen(item, W, H); });
     if (cover != m.uiItems.rend()) {
-        m.uiItems.erase(m.uiItems.begin(), std::prev(cover.base()));
-        glClearColor(0, 0, 0, 1);
+        // The cover itself is a clear to its colour, in the bytes its quad would have left: a
+        // full-screen blended quad is a tenth of a home-menu frame for llvmpipe.
+        const UiBatch::Vertex c = UiBatch::vertex({}, {}, cover->color);
+        m.uiItems.erase(m.uiItems.begin(), cover.base());
+        glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         stats_.worldHidden = true;
         renderUi_();
