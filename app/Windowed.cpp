@@ -48,11 +48,11 @@ int runWindowed(const RunOptions& o) {
     // however fast the machine draws.
     eng::Engine engine(engineConfig(o, false, screenshot));
     scenes::registerAssetResources();
-    // Made on other threads while the window opens.
-    scenes::StartArt art;
     applyLanguage(o.lang);
     const std::string scene = resolveScene(o);
     if (scene.empty()) return 2;
+    // Made on other threads while the window opens.
+    scenes::StartArt art(scene);
 
     eng::DesktopRunConfig run;
     run.window.width = o.width;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "assets/Image.h"
@@ -42,11 +43,12 @@ constexpr const char* kStartSprites[] = {
 };
 // The match's chime; then the home menu's music (a long loop), which the menu loads at the
 // opening page's tap: made there it would hold that frame up about as long as start-up. Last
-// the stadium's crowd and the two songs played under the rally, long loops too, which a match
-// or the warm-up loads as it is built. The menu's other sounds take well under a millisecond
-// together.
+// the stadium's crowd and the two songs played under the rally, long loops too, which a match,
+// a lesson or the warm-up loads as it is built. The menu's other sounds take well under a
+// millisecond together.
 constexpr const char* kStartSounds[] = {"Sounds/ScoreChime", "Sounds/Music_Menu", "Sounds/CrowdAmbience",
                                         "Sounds/Music_Match", "Sounds/Music_Practice"};
+constexpr const char* kMenuMusic = "Sounds/Music_Menu";
 // Beyond this the pieces are too few to share out, and the machine has other work.
 constexpr unsigned kMaxWorkers = 6;
 
@@ -86,7 +88,7 @@ struct StartArt::Queue {
     }
 };
 
-StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
+StartArt::StartArt(std::string_view firstScene) : queue_(std::make_shared<Queue>()) {
     // Jobs are listed and their generators put in place here, on the main thread, in the list's
     // order; the workers touch only the jobs, never the resources.
     const auto addJob = [this](std::function<std::shared_ptr<void>()> make) {
@@ -106,19 +108,10 @@ StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
             return std::static_pointer_cast<assets::Image>(job->take());
         });
     };
-    addMesh(meshes::kStadium, [] { return assets::makeStadiumStands(); });
-    addMesh(meshes::kStadiumBackdrop, [] { return assets::makeStadiumBackdrop(); });
-    addMesh(meshes::kCrowd, [] { return assets::makeCrowd(); });
-    addImage(textures::kCrowdAtlas, [] { return assets::makeCrowdAtlas(); });
-    const auto catalogue = assets::spriteCatalogue();
-    for (const char* path : kStartSprites) {
-        auto it = entry(catalogue, path);
-        if (it != catalogue.end()) addImage(it->first, it->second);
-    }
     const auto sounds = assets::soundCatalogue();
-    for (const char* path : kStartSounds) {
+    const auto addSound = [&](const char* path) {
         auto it = entry(sounds, path);
-        if (it == sounds.end()) continue;
+        if (it == sounds.end()) return;
         Queue::Job* job = addJob(
             [synth = it->second] { return std::static_pointer_cast<void>(std::make_shared<assets::Pcm>(synth())); });
         // The clip itself is an engine object: made here, on the thread that loads it.
@@ -129,7 +122,27 @@ StartArt::StartArt() : queue_(std::make_shared<Queue>()) {
             std::vector<int16_t>().swap(pcm->samples);  // the clip has them now; this runs once
             return clip;
         });
+    };
+    // Any other first scene (a match, a lesson, the warm-up) loads the crowd and a song while it
+    // builds, and those keep a worker longest: they start first, the menu's song last. The
+    // home menu's first frame waits only for pictures.
+    const bool menuFirst = firstScene == kStartMenu;
+    if (!menuFirst)
+        for (const char* path : kStartSounds)
+            if (std::string_view(path) != kMenuMusic) addSound(path);
+    addMesh(meshes::kStadium, [] { return assets::makeStadiumStands(); });
+    addMesh(meshes::kStadiumBackdrop, [] { return assets::makeStadiumBackdrop(); });
+    addMesh(meshes::kCrowd, [] { return assets::makeCrowd(); });
+    addImage(textures::kCrowdAtlas, [] { return assets::makeCrowdAtlas(); });
+    const auto catalogue = assets::spriteCatalogue();
+    for (const char* path : kStartSprites) {
+        auto it = entry(catalogue, path);
+        if (it != catalogue.end()) addImage(it->first, it->second);
     }
+    if (menuFirst)
+        for (const char* path : kStartSounds) addSound(path);
+    else
+        addSound(kMenuMusic);
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned count = std::min({cores - 1, kMaxWorkers, static_cast<unsigned>(queue_->jobs.size())});
     try {

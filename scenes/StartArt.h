@@ -7,14 +7,18 @@
 /// makes a piece no worker has started on the spot. Nothing is made twice, and resources load
 /// as before whether or not the workers got there first.
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#include "game/core/Names.h"
 
 namespace scenes {
 
 class StartArt {
 public:
-    StartArt();
+    /// `firstScene` is the scene the run starts in: its pieces are made first.
+    explicit StartArt(std::string_view firstScene = kStartMenu);
     /// Stops the workers after the piece each is on; what they did not start is made on load.
     ~StartArt();
     StartArt(const StartArt&) = delete;

@@ -40,9 +40,9 @@ int child(int fd, const std::string& scene, int width, int height) {
     o.height = height;
     eng::Engine engine(app::engineConfig(o, false, false));
     scenes::registerAssetResources();
-    scenes::StartArt art;
     const std::string name = app::resolveScene(o);
     if (name.empty()) return 2;
+    scenes::StartArt art(name);
     eng::DesktopRunConfig run;
     run.window.width = width;
     run.window.height = height;

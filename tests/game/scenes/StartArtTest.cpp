@@ -89,15 +89,21 @@ protected:
 };
 
 TEST_F(StartArtTest, LoadsWhatTheGeneratorsMakeWhileTheWorkersRunAndAfter) {
-    {
-        scenes::StartArt art;
+    // The first scene only orders the work: a match's crowd and songs go before the pictures.
+    for (const char* first : {scenes::kStartMenu, scenes::kStandardMatch}) {
+        SCOPED_TRACE(first);
+        {
+            scenes::StartArt art(first);
+            expectSameAsGenerators();
+        }
+        // Stopped at once: whatever the workers had not started is made when loaded.
+        eng::Resources::clear();
+        scenes::registerAssetResources();
+        { scenes::StartArt art(first); }
         expectSameAsGenerators();
+        eng::Resources::clear();
+        scenes::registerAssetResources();
     }
-    // Stopped at once: whatever the workers had not started is made when loaded.
-    eng::Resources::clear();
-    scenes::registerAssetResources();
-    { scenes::StartArt art; }
-    expectSameAsGenerators();
 }
 
 TEST_F(StartArtTest, CoversEveryPictureTheStartScenesLoadWhileBuilding) {
