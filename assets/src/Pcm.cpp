@@ -82,18 +82,24 @@ void addTone(Buffer& buffer, const Tone& tone, bool wrap) {
     const long first = std::lround(tone.start * rate);
     const long count = std::lround(tone.duration * rate);
     const double f1 = tone.frequencyEnd > 0.0 ? tone.frequencyEnd : tone.frequency;
+    const bool glides = f1 != tone.frequency;
     Rng rng(tone.seed);
     double phase = 0.0;
-    for (long i = 0; i < count; ++i) {
-        long index = first + i;
-        if (wrap) index = ((index % size) + size) % size;
+    // Songs lay tens of thousands of tones over a looped bar: the index wraps by steps, not by
+    // two divisions a sample, and only a glide pays for a power (a song's notes hold their pitch).
+    long index = wrap ? ((first % size) + size) % size : first;
+    for (long i = 0; i < count; ++i, ++index) {
+        if (wrap && index == size) index = 0;
         if (index < 0 || index >= size) {
             if (!wrap && index >= size) break;
             continue;
         }
         const double t = static_cast<double>(i) / rate;
-        const double progress = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.0;
-        double freq = tone.frequency * std::pow(f1 / tone.frequency, progress);
+        double freq = tone.frequency;
+        if (glides) {
+            const double progress = count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.0;
+            freq *= std::pow(f1 / tone.frequency, progress);
+        }
         if (tone.vibratoHz > 0.0) freq *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
         const double dt = freq / rate;
         double v = 0.0;
