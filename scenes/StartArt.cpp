@@ -96,7 +96,7 @@ StartArt::StartArt(std::string_view firstScene) : queue_(std::make_shared<Queue>
         queue_->jobs.back()->make = std::move(make);
         return queue_->jobs.back().get();
     };
-    // The court is built first.
+    // The court, then the pictures in the order the home menu asks for them.
     const auto addMesh = [&](const char* path, assets::Mesh (*make)()) {
         Queue::Job* job = addJob([make] { return std::static_pointer_cast<void>(std::make_shared<assets::Mesh>(make())); });
         eng::Resources::addGenerator<assets::Mesh>(path, [q = queue_, job] { return std::static_pointer_cast<assets::Mesh>(job->take()); });

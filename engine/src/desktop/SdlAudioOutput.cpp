@@ -55,6 +55,7 @@ const Mixer& mix() {
     static const Mixer m = loadMixer();
     return m;
 }
+
 int pitchStep(float pitch) {
     int s = static_cast<int>(std::lround(std::fabs(pitch) * 100.0f));
     return std::clamp(s, 1, 1000) * (pitch < 0 ? -1 : 1);

@@ -12,7 +12,7 @@ namespace eng {
 
 namespace {
 // libcurl is opened by the first transfer, on its worker: nothing online is needed for the
-// first frame, and its 30 libraries cost a tenth of the start-up.
+// first frame, and loading its 30 libraries took about 10 ms of the start-up.
 struct Curl {
     CURLcode (*globalInit)(long) = nullptr;
     CURL* (*easyInit)() = nullptr;

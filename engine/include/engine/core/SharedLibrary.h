@@ -19,7 +19,6 @@ public:
         fn = reinterpret_cast<F*>(find_(symbol));
         return fn != nullptr;
     }
-    bool isOpen() const { return handle_ != nullptr; }
     const std::string& error() const { return error_; }
 
 private:
