@@ -1,7 +1,7 @@
 // Libraries opened at first use: a missing one or a missing symbol is a reason, never a crash.
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <string>
 
 #include "engine/core/SharedLibrary.h"
 

@@ -105,7 +105,7 @@ TEST_F(Web, ReplyArrivesOnTheMainLoopThroughCallbackAndDoneFlag) {
     EXPECT_EQ(calledOn, std::this_thread::get_id());
 }
 
-// A tenth of the start-up was libcurl and its libraries: it is opened by the first transfer.
+// libcurl and its libraries took about 10 ms of the start-up: it is opened by the first transfer.
 // Checked in a fresh process, where no earlier test has made one.
 TEST_F(Web, LibcurlIsOpenedByTheFirstTransferNotBefore) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
