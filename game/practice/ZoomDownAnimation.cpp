@@ -6,8 +6,8 @@
 #include "game/core/Names.h"
 #include "game/player/PlayerBehaviourDetector.h"
 #include "game/practice/LessonCatalogue.h"
-#include "game/practice/PracticeSpecScore.h"
 #include "game/practice/Scene2.h"
+#include "game/practice/StrokeCountUp.h"
 #include "game/profile/Player.h"
 
 void ZoomDownAnimation::awake() {

@@ -1,19 +1,19 @@
 // The lesson grade thresholds, the unlock rule and the practice clock, in small fixture scenes.
-#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Resources.h"
 #include "engine/services/AdMediation.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Names.h"
@@ -21,12 +21,12 @@
 #include "game/practice/LessonCatalogue.h"
 #include "game/practice/LessonNames.h"
 #include "game/practice/Level.h"
-#include "game/practice/Scene2.h"
 #include "game/practice/PracticeResultsScore.h"
-#include "game/practice/PracticeSpecScore.h"
+#include "game/practice/Scene2.h"
+#include "game/practice/StrokeCountUp.h"
 #include "game/practice/colourChangeTiips.h"
-#include "engine/ui/Image.h"
 #include "game/profile/Player.h"
+#include "tests/game/GameTestEngine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/practice/PracticeSpecScore.h"
+#include "game/practice/StrokeCountUp.h"
 
 #include <string>
 
