@@ -227,7 +227,12 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
     for (const Mode& m : modeButtons) {
         eng::Button* b = button(pause->transform(), m.name, {0, m.y}, {500, 120}, m.caption, "Sprites/Button_Grey");
         eng::GameObject& go = b->gameObject();
-        go.addComponent<CtrlsBttnColourChange>();
+        // Until a mode is stored the set-up's automatic one is in force, and the menu says so.
+        auto* paint = go.addComponent<CtrlsBttnColourChange>();
+        if (m.name == objects::kBtnAuto)
+            paint->changeItsColourCyan();
+        else
+            paint->changeItsColourDarkGrey();
         ControlModeSwitch* sw = nullptr;
         if (m.name == objects::kBtnAuto) {
             sw = go.addComponent<ControlsToAuto>();

@@ -192,6 +192,13 @@ TEST_F(MenuScene, EscapeOpensTheMatchPauseMenuAndClosesItAgain) {
     const bool inputOn = input->enabled();
     pressEscape();
     EXPECT_TRUE(canvasOn(objects::kPauseCanvas)) << "not closed by the same press";
+    // No mode stored yet: the automatic one in force is the one shown chosen.
+    const auto shade = [&](const char* button) {
+        return object(std::string("Pause_Canvas/PauseMenu/") + button)->getComponent<eng::Image>()->color;
+    };
+    EXPECT_EQ(shade(objects::kBtnAuto).g, 1.0f);
+    EXPECT_EQ(shade(objects::kBtnSemiAuto).g, 0.25f);
+    EXPECT_EQ(shade(objects::kBtnManual).g, 0.25f);
     EXPECT_EQ(eng::Time::timeScale(), 0.0f);
     EXPECT_FALSE(input->enabled());
     seconds(1.0);
