@@ -224,6 +224,8 @@ void createLegendMatch(eng::Scene& scene, const legends::Rung& rung) {
     // opponent's serve launchers and the ready prompt wait only for the match manager.
     scene.findObjectOfType<Empty_Start_Prac_Manager>()->setEnabled(false);
     scene.findObjectOfType<StartCountdownGate>()->setEnabled(false);
+    // Its slide never runs here, and where it waits it would hang in at the left edge all match.
+    scene.find("StartBanner")->setActive(false);
     scene.find(objects::kBallLaunchEmpty, true)->setActive(true);
 
     eng::GameObject* mainCam = scene.findWithTag(tags::kMainCamera);
