@@ -109,14 +109,16 @@ eng::GameObject* createCutScene(eng::Scene& scene, const legends::Rung& rung, en
     eng::GameObject* canvas = eng::ui::createCanvas("CanvasCutScene", 25);
     eng::Transform& ui = canvas->transform();
 
-    eng::GameObject* vs = eng::ui::createElement("VSImage", ui, {0, -300}, {1300, 300});
-    image(vs->transform(), "Plate", {}, {1300, 300}, "Sprites/Panel", eng::Color::rgb8(10, 14, 30, 210));
+    // Tall enough for the legend's name under the picture.
+    eng::GameObject* vs = eng::ui::createElement("VSImage", ui, {0, -300}, {1300, 400});
+    image(vs->transform(), "Plate", {}, {1300, 400}, "Sprites/Panel", eng::Color::rgb8(10, 14, 30, 210));
     text(vs->transform(), "You", {-420, 0}, {400, 140}, 90, "YOU");
     text(vs->transform(), "VS", {0, 0}, {200, 160}, 120, "VS")->color = eng::Color::rgb8(255, 210, 60);
     image(vs->transform(), "Portrait", {300, 0}, {240, 240}, legendPortrait(rung.picture).c_str());
     text(vs->transform(), "Name", {300, -150}, {600, 70}, 48, rung.name);
 
-    eng::GameObject* flags = eng::ui::createElement("Flags", ui, {0, 380}, {1200, 200});
+    // Below the pause button and the serve indicator.
+    eng::GameObject* flags = eng::ui::createElement("Flags", ui, {0, 300}, {1200, 200});
     image(flags->transform(), "FlagYou", {-420, 0}, {360, 180}, "Sprites/Panel", eng::Color::rgb8(40, 110, 200));
     image(flags->transform(), "FlagLegend", {420, 0}, {360, 180}, "Sprites/Panel", eng::Color::rgb8(200, 60, 60));
     text(flags->transform(), "FlagYouText", {-420, 0}, {360, 180}, 60, "YOU");

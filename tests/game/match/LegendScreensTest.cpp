@@ -1,6 +1,7 @@
 // What a player sees of a legend match, screen by screen, in the twelve real scenes and at a
 // narrow and a wide screen: from the entry card through both shots of the cut-scene to the match,
-// no picture hangs half off an edge of the screen.
+// no picture hangs half off an edge of the screen; the versus plate holds the legend's name and
+// picture; the cut-scene's flags stay clear of the pause button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,6 +94,25 @@ TEST_F(LegendScreens, NoPictureHangsOffTheScreenFromTheCardToTheMatch) {
             ASSERT_TRUE(manager->enabled()) << at;
             engine->runSeconds(2.0);
             expectNothingCut(at + ", match");
+        }
+    }
+}
+
+TEST_F(LegendScreens, TheVersusPlateHoldsTheLegendAndTheFlagsClearThePauseButton) {
+    for (const ScreenSize size : kSizes) {
+        eng::Screen::setSize(size.w, size.h);
+        for (const legends::Rung& rung : legends::ladder()) {
+            SCOPED_TRACE(std::string(rung.scene) + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
+            ASSERT_TRUE(engine->loadSceneNow(rung.scene));
+            engine->runFrames(2);
+            find(objects::kLegendEntryStart)->getComponent<eng::Button>()->press();
+            engine->runSeconds(2.0);
+            const eng::Rect plate = rectOf("CanvasCutScene/VSImage/Plate");
+            EXPECT_TRUE(holds(plate, rectOf("CanvasCutScene/VSImage/Portrait")));
+            EXPECT_TRUE(holds(plate, rectOf("CanvasCutScene/VSImage/Name")));
+            const eng::Rect pause = rectOf("PauseButtonCanvas/PauseButton");
+            for (const char* flag : {"CanvasCutScene/Flags/FlagYou", "CanvasCutScene/Flags/FlagLegend"})
+                EXPECT_FALSE(overlaps(rectOf(flag), pause)) << flag;
         }
     }
 }
