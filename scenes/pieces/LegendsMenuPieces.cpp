@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -25,6 +26,7 @@
 #include "game/ui/SceneLoading.h"
 #include "scenes/pieces/LegendPieces.h"
 #include "game/ui/BackButtonExitMenu.h"
+#include "game/ui/BackKeyChain.h"
 #include "scenes/pieces/MenuPieces.h"
 #include "scenes/pieces/UiElements.h"
 
@@ -35,8 +37,8 @@ namespace {
 /// Seconds between a start press and the load: the fade's length.
 constexpr float kFadeSeconds = 0.6f;
 
-/// The description panel over the chooser, opened by the "?" button.
-void createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, OpponentChoice& chooser) {
+/// The description panel over the chooser, opened by the "?" button; returns its close button.
+eng::Button* createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, OpponentChoice& chooser) {
     eng::Image* panel = image(ui, "PanelLegendsInfo", {0, 0}, {1100, 620}, "Sprites/Panel", eng::Color::rgb8(20, 28, 52, 245));
     auto* info = holder.addComponent<PanelLegends>();
     info->panel = &panel->gameObject();
@@ -49,6 +51,7 @@ void createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, Opponen
     eng::Button* open = captionButton(ui, "BttnLegendsInfo", {400, 290}, {100, 100}, "?", "Sprites/Button_Purple", 64);
     open->onClick.addCall(info, "onPanelLegends");
     panel->gameObject().setActive(false);
+    return close;
 }
 
 }  // namespace
@@ -110,20 +113,33 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     next->onClick.addListener([fade] { sceneflow::fade(fade, animparams::kFadeToBlack); });
     next->onClick.addCall(loader, "LoadScene");
 
-    createDescriptionPanel(ui, *canvas, *chooser);
+    eng::Button* infoClose = createDescriptionPanel(ui, *canvas, *chooser);
 
     eng::Button* close = captionButton(ui, "BttnLegendsClose", {-760, 440}, {220, 100}, "Back", "Sprites/Button_Blue");
     close->onClick.addListener([canvas] { canvas->setActive(false); });
     menu.close = close;
+    // The device's back key: the description first, then the ladder.
+    canvas->addComponent<BackKeyChain>()->buttons = {infoClose, close};
     canvas->setActive(false);
     return menu;
 }
 
 LegendsMenu createLegendsMenu(eng::Scene& scene, const HomeMenu& home) {
     LegendsMenu menu = createLegendsMenu(scene, home.fade);
-    if (eng::GameObject* open = scene.find("ButtonLegends", true))
-        open->getComponent<eng::Button>()->onClick.addCall(home.backKey, "turnHomeStateToFalse");
+    // The home page's fan mail would sit over the ladder's own buttons: it waits until the ladder closes.
+    eng::GameObject* fanLetter = scene.find("FanLetterCanvas", true);
+    const eng::Ref<eng::Canvas> fanMail = fanLetter ? fanLetter->getComponent<eng::Canvas>() : nullptr;
+    if (eng::GameObject* open = scene.find("ButtonLegends", true)) {
+        eng::Button* button = open->getComponent<eng::Button>();
+        button->onClick.addCall(home.backKey, "turnHomeStateToFalse");
+        button->onClick.addListener([fanMail] {
+            if (eng::Canvas* c = fanMail.get()) c->setEnabled(false);
+        });
+    }
     menu.close->onClick.addCall(home.backKey, "turnHomeStateToTrue");
+    menu.close->onClick.addListener([fanMail] {
+        if (eng::Canvas* c = fanMail.get()) c->setEnabled(true);
+    });
     return menu;
 }
 

@@ -1,6 +1,6 @@
-// The legends menu in the home menu: its button opens it, the back key leaves the quit question
-// alone while it is open, its start fades out and loads the chosen rung, and the menu comes back
-// on the opponent last started.
+// The legends menu in the home menu: its button opens it over the home page's own buttons, the
+// back key closes it a layer at a time without the quit question, its start fades out and loads
+// the chosen rung, and the menu comes back on the opponent last started.
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/game/ui/MenuSceneFixture.h"
@@ -18,10 +18,22 @@ TEST_F(HomeLegends, TheHomeButtonOpensTheLadderWhichStartsTheChosenRung) {
     tap("ButtonLegends");
     ASSERT_TRUE(object(objects::kLegendsCanvas)->activeSelf());
     EXPECT_EQ(shownName(), "Forever Quill");
+    EXPECT_FALSE(canvasOn("FanLetterCanvas")) << "the home page's fan mail is not over the ladder";
+
+    // The back key goes back one layer at a time: the description, then the ladder, and it
+    // does not ask to quit on the way.
+    tap("BttnLegendsInfo");
+    ASSERT_TRUE(object("PanelLegendsInfo")->activeSelf());
+    pressEscape();
+    EXPECT_FALSE(object("PanelLegendsInfo")->activeSelf());
+    EXPECT_TRUE(object(objects::kLegendsCanvas)->activeSelf());
     pressEscape();
     seconds(0.6);
-    EXPECT_FALSE(canvasOn(objects::kQuitCanvas)) << "no quit question over the ladder";
+    EXPECT_FALSE(object(objects::kLegendsCanvas)->activeSelf());
+    EXPECT_FALSE(canvasOn(objects::kQuitCanvas)) << "no quit question on leaving the ladder";
+    EXPECT_TRUE(canvasOn("FanLetterCanvas")) << "the fan mail is back with the home page";
 
+    tap("ButtonLegends");
     tap(objects::kLegendsStart);
     seconds(0.3);
     EXPECT_EQ(engine->scene().name(), scenes::kStartMenu) << "the fade first";
