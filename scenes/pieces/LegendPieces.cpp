@@ -85,9 +85,10 @@ void createCheering(eng::Scene& scene, eng::Transform& ui) {
 }
 
 /// The fire badge beside the hit counter, shown from the ninth hit of a rally, with its roar.
+/// Left of the count, which it must not hide, and clear of the pause button on its right.
 void createFire(eng::Scene& scene) {
     eng::GameObject* canvas = eng::ui::createCanvas("CanvasEffects Legends", 11);
-    eng::Image* fire = image(canvas->transform(), "Fire", {0, 400}, {220, 220}, "Sprites/Image_Fire_ Loop_00000");
+    eng::Image* fire = image(canvas->transform(), "Fire", {-300, 450}, {160, 160}, "Sprites/Image_Fire_ Loop_00000");
     fire->raycastTarget = false;
     fire->setEnabled(false);
     auto* show = canvas->addComponent<ShowfireLegends>();

@@ -1,7 +1,8 @@
 // What a player sees of a legend match, screen by screen, in the twelve real scenes and at a
 // narrow and a wide screen: from the entry card through both shots of the cut-scene to the match,
 // no picture hangs half off an edge of the screen; the versus plate holds the legend's name and
-// picture; the cut-scene's flags stay clear of the pause button.
+// picture; the cut-scene's flags stay clear of the pause button; the fire of a long rally leaves
+// the hit count it celebrates in sight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "game/core/Names.h"
 #include "game/match/LegendsLadder.h"
 #include "game/match/Play_Out_Manager.h"
+#include "game/practice/HitCountDisplay.h"
 #include "tests/game/GameTestEngine.h"
 
 namespace {
@@ -114,6 +116,23 @@ TEST_F(LegendScreens, TheVersusPlateHoldsTheLegendAndTheFlagsClearThePauseButton
             for (const char* flag : {"CanvasCutScene/Flags/FlagYou", "CanvasCutScene/Flags/FlagLegend"})
                 EXPECT_FALSE(overlaps(rectOf(flag), pause)) << flag;
         }
+    }
+}
+
+TEST_F(LegendScreens, TheFireOfALongRallyLeavesTheCountInSight) {
+    for (const ScreenSize size : kSizes) {
+        eng::Screen::setSize(size.w, size.h);
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        ASSERT_TRUE(engine->loadSceneNow(scenes::kLegendGrolt));
+        engine->runFrames(2);
+        HitCountDisplay::find()->HitCounts = 9;
+        engine->runFrames(2);
+        const eng::Image* fire = find(objects::kLegendsFire)->getComponent<eng::Image>();
+        ASSERT_TRUE(drawn(*fire));
+        const eng::Rect flames = rectOf(objects::kLegendsFire);
+        for (const char* name : {"ScoreCanvas/HitCountText", "ScoreCanvas/HitCountLabel", "PauseButtonCanvas/PauseButton"})
+            EXPECT_FALSE(overlaps(flames, rectOf(name))) << "the fire covers " << name;
+        expectNothingCut("fire");
     }
 }
 
