@@ -39,7 +39,11 @@ constexpr float kFadeSeconds = 0.6f;
 
 /// The description panel over the chooser, opened by the "?" button; returns its close button.
 eng::Button* createDescriptionPanel(eng::Transform& ui, eng::GameObject& holder, OpponentChoice& chooser) {
-    eng::Image* panel = image(ui, "PanelLegendsInfo", {0, 0}, {1100, 620}, "Sprites/Panel", eng::Color::rgb8(20, 28, 52, 245));
+    const eng::Color panelColour = eng::Color::rgb8(20, 28, 52, 245);
+    eng::Image* panel = image(ui, "PanelLegendsInfo", {0, 0}, {1100, 620}, "Sprites/Panel", panelColour);
+    // The panel's picture lets a fifth of what is under it through; a second layer keeps the
+    // chooser's portrait, name and lock from showing round the words.
+    image(panel->transform(), "Backing", {}, {1100, 620}, "Sprites/Panel", panelColour)->raycastTarget = false;
     auto* info = holder.addComponent<PanelLegends>();
     info->panel = &panel->gameObject();
     info->chooser = &chooser;
