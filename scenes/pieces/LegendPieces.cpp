@@ -161,10 +161,21 @@ eng::GameObject* createCutScene(eng::Scene& scene, const legends::Rung& rung, en
         skipObject->setActive(false);
     });
 
-    // The overlays the cut-scene hides come back with the score panels when the descent arrives.
-    if (auto* timer = scene.findObjectOfType<startuptimer>())
+    // The overlays the cut-scene hides come back with the score panels when the descent arrives;
+    // so do the boards' labels, game balls and serve indicator, which would float over the
+    // fly-past without their boards (and name the two sides twice beside the flags).
+    if (auto* timer = scene.findObjectOfType<startuptimer>()) {
         for (eng::GameObject* overlay : {cut->_hitCounts.get(), cut->_swipe_Bar.get(), cut->_swipe_Handle.get()})
             if (overlay) timer->_UIitems.emplace_back(overlay);
+        eng::Transform& board = scene.findWithTag(tags::kMyScoreText)->transform().root();
+        for (eng::Transform* child : board.children()) {
+            const std::string& name = child->gameObject().name();
+            if (name == "MyName" || name == "AIName" || name == "HitCountLabel" || name == "ServeIndicator" || name == "GameBall") {
+                child->gameObject().setActive(false);
+                timer->_UIitems.emplace_back(&child->gameObject());
+            }
+        }
+    }
     mainCam->setActive(false);
     return second;
 }

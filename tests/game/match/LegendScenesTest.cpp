@@ -101,7 +101,7 @@ TEST_F(LegendScenes, EachSceneCarriesItsKindRungAndLegendRules) {
         ASSERT_NE(LegendsLevel::find(), nullptr);
         EXPECT_EQ(LegendsLevel::find()->legendsLevel, c.OppoNo);
         EXPECT_EQ(s.findWithTag(tags::kVictory)->getComponent<TouchVictoryWords>()->_legendsLevelScript.get(), LegendsLevel::find());
-        EXPECT_EQ(s.find("AIName")->getComponent<eng::Text>()->text, rung.name);
+        EXPECT_EQ(s.find("AIName", true)->getComponent<eng::Text>()->text, rung.name);
         EXPECT_TRUE(s.findObjectOfType<GameText_II_Chanting>()->enabled());
 
         EXPECT_EQ(str(Flags::of(*s.findWithTag(tags::kBatAI)->getComponent<BatFollowsBall>())), str(c.paddle));

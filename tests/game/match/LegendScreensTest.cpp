@@ -1,8 +1,9 @@
 // What a player sees of a legend match, screen by screen, in the twelve real scenes and at a
 // narrow and a wide screen: from the entry card through both shots of the cut-scene to the match,
 // no picture hangs half off an edge of the screen; the versus plate holds the legend's name and
-// picture; the cut-scene's flags stay clear of the pause button; the fire of a long rally leaves
-// the hit count it celebrates in sight.
+// picture; the cut-scene's flags stay clear of the pause button; the boards' labels and game
+// balls wait with their boards until the match; the fire of a long rally leaves the hit count it
+// celebrates in sight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,6 +117,37 @@ TEST_F(LegendScreens, TheVersusPlateHoldsTheLegendAndTheFlagsClearThePauseButton
             for (const char* flag : {"CanvasCutScene/Flags/FlagYou", "CanvasCutScene/Flags/FlagLegend"})
                 EXPECT_FALSE(overlaps(rectOf(flag), pause)) << flag;
         }
+    }
+}
+
+TEST_F(LegendScreens, TheBoardsLabelsAndGameBallsWaitWithTheirBoardsUntilTheMatch) {
+    auto shownOfTheBoards = [this] {
+        std::vector<std::string> shown;
+        for (const eng::Transform* c : find("ScoreCanvas")->transform().children()) {
+            const std::string& name = c->gameObject().name();
+            const bool ofTheBoards = name == "MyScorePanel" || name == "AIScorePanel" || name == "MyName" || name == "AIName" ||
+                                     name == "HitCountText" || name == "HitCountLabel" || name == "ServeIndicator" || name == "GameBall";
+            if (ofTheBoards && c->gameObject().activeInHierarchy()) shown.push_back(name);
+        }
+        return shown;
+    };
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "watched");
+        ASSERT_TRUE(engine->loadSceneNow(scenes::kLegendBriskoEasy));
+        engine->runFrames(2);
+        find(objects::kLegendEntryStart)->getComponent<eng::Button>()->press();
+        engine->runSeconds(3.0);
+        EXPECT_EQ(shownOfTheBoards(), std::vector<std::string>{}) << "first shot";
+        if (skipped) {
+            find("SkipButton")->getComponent<eng::Button>()->press();
+        } else {
+            for (int s = 0; s < 20 && !find("Flags")->activeSelf(); ++s) engine->runSeconds(0.5);
+            EXPECT_EQ(shownOfTheBoards(), std::vector<std::string>{}) << "second shot";
+        }
+        auto* manager = engine->scene().findWithTag(tags::kPlayOutManager)->getComponent<Play_Out_Manager>();
+        for (int s = 0; s < 30 && !manager->enabled(); ++s) engine->runSeconds(1.0);
+        ASSERT_TRUE(manager->enabled());
+        EXPECT_EQ(shownOfTheBoards().size(), 2u + 2u + 2u + 1u + 6u) << "boards, names, hit count and label, serve indicator, game balls";
     }
 }
 
