@@ -39,6 +39,7 @@
 #include "game/ui/startuptimer.h"
 #include "scenes/pieces/CourtPieces.h"
 #include "scenes/pieces/PracticeUi.h"
+#include "scenes/pieces/UiBuilders.h"
 #include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
@@ -194,8 +195,9 @@ void createEntry(eng::Scene& scene, const legends::Rung& rung, eng::GameObject& 
 
     eng::GameObject* canvas = eng::ui::createCanvas(objects::kLegendEntryCanvas, 30);
     eng::Transform& ui = canvas->transform();
-    // Opaque, so the cut-scene's versus picture waiting underneath does not show through.
-    image(ui, "Backdrop", {}, {1920, 1080}, "Sprites/White", eng::Color::rgb8(8, 12, 26));
+    // Opaque and over the whole screen, however wide, so neither the stadium nor the cut-scene's
+    // versus picture waiting underneath shows.
+    uib::fullScreen(ui, "Backdrop", "Sprites/White", eng::Color::rgb8(8, 12, 26));
     image(ui, "Card", {0, 40}, {1100, 760}, "Sprites/Panel", eng::Color::rgb8(30, 40, 70, 240));
     text(ui, "Rung", {0, 360}, {1000, 70}, 44,
          std::string(rung.easy ? "Legends ladder - round one - " : "Legends ladder - round two - ") + std::to_string(rung.OppoNo) + " of 12");

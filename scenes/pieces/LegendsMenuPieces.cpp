@@ -28,6 +28,7 @@
 #include "game/ui/BackButtonExitMenu.h"
 #include "game/ui/BackKeyChain.h"
 #include "scenes/pieces/MenuPieces.h"
+#include "scenes/pieces/UiBuilders.h"
 #include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
@@ -65,7 +66,8 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     eng::GameObject* canvas = eng::ui::createCanvas(objects::kLegendsCanvas, 6);
     menu.canvas = canvas;
     eng::Transform& ui = canvas->transform();
-    image(ui, "Backdrop", {}, {1920, 1080}, "Sprites/White", eng::Color::rgb8(6, 10, 24, 248));
+    // Over the whole screen, however wide: the home page must not show beside the ladder.
+    uib::fullScreen(ui, "Backdrop", "Sprites/White", eng::Color::rgb8(6, 10, 24, 248));
     text(ui, "Title", {0, 440}, {1000, 120}, 90, "LEGENDS");
     image(ui, "Card", {0, 40}, {1000, 640}, "Sprites/Panel", eng::Color::rgb8(40, 52, 90));
 

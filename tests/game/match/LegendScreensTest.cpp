@@ -1,6 +1,7 @@
-// What a player sees of a legend match, screen by screen, in the twelve real scenes and at a
-// narrow and a wide screen: from the entry card through both shots of the cut-scene to the match,
-// no picture hangs half off an edge of the screen; the versus plate holds the legend's name and
+// What a player sees of the ladder and a legend match, screen by screen, in the twelve real
+// scenes and at a narrow and a wide screen: the ladder's and the entry card's backdrops cover the
+// whole screen; from the entry card through both shots of the cut-scene to the match, no picture
+// hangs half off an edge of the screen; the versus plate holds the legend's name and
 // picture; the cut-scene's flags stay clear of the pause button; the boards' labels and game
 // balls wait with their boards until the match; the fire of a long rally leaves the hit count it
 // celebrates in sight.
@@ -77,6 +78,21 @@ protected:
     std::string dir;
     std::unique_ptr<eng::Engine> engine;
 };
+
+TEST_F(LegendScreens, TheLadderAndTheEntryCardCoverTheWholeScreen) {
+    for (const ScreenSize size : kSizes) {
+        eng::Screen::setSize(size.w, size.h);
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        const eng::Rect screen{0, 0, static_cast<float>(size.w), static_cast<float>(size.h)};
+        ASSERT_TRUE(engine->loadSceneNow(scenes::kLegendsMenuCheck));
+        find(objects::kLegendsCanvas)->setActive(true);
+        engine->runFrames(2);
+        EXPECT_TRUE(holds(rectOf("CanvasLegends/Backdrop"), screen)) << "the ladder";
+        ASSERT_TRUE(engine->loadSceneNow(scenes::kLegendVorn));
+        engine->runFrames(2);
+        EXPECT_TRUE(holds(rectOf("CanvasLegendEntry/Backdrop"), screen)) << "the entry card";
+    }
+}
 
 TEST_F(LegendScreens, NoPictureHangsOffTheScreenFromTheCardToTheMatch) {
     for (const ScreenSize size : kSizes) {
