@@ -417,11 +417,13 @@ void buildShop(eng::Scene& scene, ShopView view) {
                                      "Sprites/Button_Grey");
     const eng::Ref<eng::GameObject> mainRef = mainCam, secRef = secCam;
     const eng::Ref<TouchControlsShop_II> touchRef = touch;
-    toList->onClick.addListener([mainRef, secRef, touchRef] {
+    toList->onClick.addListener([mainRef, secRef, touchRef, shopping] {
         if (touchRef) {
             touchRef->sendPaddleBack();
             touchRef->setEnabled(false);
         }
+        // LIST shows during the try-out too: no ball is fed behind the list.
+        if (shopping) shopping->setTryOut(false);
         ShopViewSwitch::handOverCamera(mainRef.get(), secRef.get());
         openShop();
     });

@@ -2,6 +2,7 @@
 // paying in cookies, equipping, the equipped paddle in the match, the 3D shelf and the
 // try-out rally played by the autoplay bot.
 #include <memory>
+#include <vector>
 
 #include "bot/AutoplayBot.h"
 #include "engine/render/Camera.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Names.h"
+#include "game/player/InputControls4StadiumV.h"
 #include "game/player/PaddleModelFromSaving.h"
+#include "game/practice/DrillLauncher.h"
 #include "game/player/PlayerBehaviourDetector.h"
 #include "game/practice/HitCountDisplay.h"
 #include "game/profile/EconomyNames.h"
@@ -250,6 +253,30 @@ TEST_F(ShelfScenario, TheTryOutRallyReturnsBallsWithTheChosenPaddle) {
     tap("ShelfCanvas/BttnDone");
     EXPECT_FALSE(engine->scene().find("ShelfCanvas/BttnDone", true)->activeInHierarchy());
     EXPECT_EQ(eng::Camera::main()->gameObject().name(), "ShopSecondCamera");
+}
+
+// LIST is on screen during the try-out too: leaving by it ends the rally, so no ball is fed
+// behind the list (or the home menu after it) and the paddle no longer follows the finger.
+TEST_F(ShelfScenario, LeavingTheTryOutByTheListEndsTheRally) {
+    startGame(scenes::kFixtureShopShelf);
+    engine->runFrames(3);
+    tapAt(onScreen("ShelfPaddle3"));
+    engine->runFrames(60);
+    tap("ShelfCanvas/DescriptionPanel/BttnTry");
+    engine->runFrames(60 * 3);
+    ASSERT_TRUE(engine->scene().find("BallLaunchEmptyTryOut")->getComponent<DrillLauncher>()->enabled());
+
+    tap("ShelfCanvas/BttnShelfToList");
+    EXPECT_TRUE(engine->scene().find("CanvasRacket")->getComponent<eng::Canvas>()->enabled());
+    EXPECT_FALSE(engine->scene().find("BallLaunchEmptyTryOut")->getComponent<DrillLauncher>()->enabled());
+    EXPECT_FALSE(eng::GameObject::findWithTag(tags::kPlayerBatHolder)->getComponent<InputControls4StadiumV>()->enabled());
+    EXPECT_FALSE(engine->scene().find("ShelfCanvas/BttnDone", true)->activeInHierarchy());
+    // The ball in play ends its rally; none follows it.
+    engine->runFrames(60 * 10);
+    std::vector<eng::GameObject*> balls;
+    for (const char* tag : {tags::kPingPongBall, tags::kPingPongBallP, tags::kPingPongBallDub, tags::kPingPongBypass})
+        engine->scene().findGameObjectsWithTag(tag, balls);
+    EXPECT_TRUE(balls.empty()) << balls.size() << " balls still in play behind the list";
 }
 
 }  // namespace
