@@ -37,6 +37,7 @@
 #include "game/profile/EnoughCookiesToInteact.h"
 #include "game/profile/PaddleBttn.h"
 #include "game/profile/PaddleChoiceDisplay.h"
+#include "game/profile/PaddlePriceLabel.h"
 #include "game/profile/SelectedWhichPaddle.h"
 #include "game/profile/ShelfItem.h"
 #include "game/profile/ShopCatalogue.h"
@@ -126,17 +127,23 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         picture->raycastTarget = false;
         text(b->transform(), "Name", {0, -106}, {320, 46}, 34, paddleName(id));
         // Below the name; a long translation shrinks rather than wrapping onto it.
-        eng::Text* price =
-            text(b->transform(), "Price", {0, -146}, {326, 34}, 22,
-                 id == 1 ? std::string(localised::pick(shoptexts::kOwned))
-                         : std::to_string(shopcatalogue::cashPrice(id)) + " " + localised::pick(shoptexts::kCashPrice) +
-                               " / " + std::to_string(shopcatalogue::cookiesPrice(id)) + " " +
-                               localised::pick(shoptexts::kCookiesPrice));
+        const std::string owned = localised::pick(shoptexts::kOwned);
+        const std::string priced = id == 1 ? owned
+                                           : std::to_string(shopcatalogue::cashPrice(id)) + " " +
+                                                 localised::pick(shoptexts::kCashPrice) + " / " +
+                                                 std::to_string(shopcatalogue::cookiesPrice(id)) + " " +
+                                                 localised::pick(shoptexts::kCookiesPrice);
+        eng::Text* price = text(b->transform(), "Price", {0, -146}, {326, 34}, 22, priced);
         price->bestFit = true;
         price->minSize = 12;
         price->maxSize = 22;
 
         auto* button = b->gameObject().addComponent<PaddleBttn>();
+        auto* priceLabel = price->gameObject().addComponent<PaddlePriceLabel>();
+        priceLabel->paddleButton = button;
+        priceLabel->label = price;
+        priceLabel->price = priced;
+        priceLabel->owned = owned;
         button->Locked = id != 1;
         button->_paddleChoiceDisplayScript = display;
         button->scrollView = scroll;

@@ -155,6 +155,32 @@ TEST_F(ShopScenario, EquippingTheBasePaddleLightsOnlyItsRing) {
     for (int id = 1; id <= 6; ++id) EXPECT_EQ(shown(std::string(kList) + "Ring" + std::to_string(id)), id == 1) << id;
 }
 
+// What the list shows of a paddle bought: its ring as the equipped one and "OWNED" for its
+// price, at once and after a restart.
+TEST_F(ShopScenario, ABoughtPaddleIsRingedAndShownOwnedNotPriced) {
+    const auto priceOf = [this](int id) {
+        return engine->scene().find(paddleButton(id) + "/Price")->getComponent<eng::Text>()->text;
+    };
+    const auto ringed = [this](int lit) {
+        for (int id = 1; id <= 6; ++id) EXPECT_EQ(shown(std::string(kList) + "Ring" + std::to_string(id)), id == lit) << id;
+    };
+    openShopWith([](Player& p) { p.Money = 30000; });
+    EXPECT_EQ(priceOf(1), "OWNED");
+    EXPECT_EQ(priceOf(5), "24000 cash / 240 cookies");
+    openBuyPanel(5);
+    buyWith(kBuyCash);
+    engine->frame();
+    ringed(5);
+    EXPECT_EQ(priceOf(5), "OWNED");
+    EXPECT_EQ(priceOf(4), "12000 cash / 120 cookies");
+
+    startGame(scenes::kFixtureShopList);
+    engine->runFrames(3);
+    ringed(5);
+    EXPECT_EQ(priceOf(5), "OWNED");
+    EXPECT_EQ(priceOf(2), "10000 cash / 100 cookies");
+}
+
 TEST_F(ShopScenario, TheBoughtPaddleIsTheOneInTheMatch) {
     openShopWith([](Player& p) { p.Money = 30000; });
     openBuyPanel(5);
