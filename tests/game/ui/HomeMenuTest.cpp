@@ -96,6 +96,33 @@ TEST_F(MenuScene, NoLeavesTheQuitQuestionAndTheSettingsKeepTheBackKeyFromAskingI
     EXPECT_FALSE(canvasOn(objects::kSettingsCanvas));
 }
 
+// The fan letter belongs to the home page: the settings, the quit question and the reward
+// calendar lie over its button, which a tap there no longer reaches.
+TEST_F(MenuScene, TheFanLetterStaysUnderTheSettingsTheQuitQuestionAndTheCalendar) {
+    const auto letterOpens = [this] {
+        tap("FanLetterCanvas/BttnFanLetter");
+        return object("FanLetterCanvas/FanLetterPanel")->activeInHierarchy();
+    };
+    openHomeMenu();
+    tap("ButtonSettings");
+    seconds(0.5);
+    ASSERT_TRUE(canvasOn(objects::kSettingsCanvas));
+    EXPECT_FALSE(letterOpens()) << "over the settings";
+    tap("Canvas/Panel1/Button4");
+    seconds(0.5);
+
+    tap("ButtonQuit");
+    ASSERT_TRUE(canvasOn(objects::kQuitCanvas));
+    EXPECT_FALSE(letterOpens()) << "over the quit question";
+    tap("QuitCanvas/Box/ButtonNo");
+
+    tap("ButtonDailyRewards");
+    ASSERT_TRUE(canvasOn(objects::kDailyRewardsCanvas));
+    EXPECT_FALSE(letterOpens()) << "over the calendar";
+    tap("CanvasOfCalendar/CalendarPanel/BttnCalendarClose");
+    EXPECT_TRUE(letterOpens()) << "on the home page";
+}
+
 TEST_F(MenuScene, TheIntroImageShowsOnTheFirstArrivalOfTheProcessOnly) {
     load(scenes::kStartMenu);
     seconds(0.1);
