@@ -200,6 +200,11 @@ TEST_F(MenuScene, SettingsChoicesSurviveARestartOfTheProgram) {
     EXPECT_EQ(Player::find()->speed, 1);
     EXPECT_EQ(eng::AudioListener::volume(), 0.0f) << "the sound stays off";
     EXPECT_EQ(object("Canvas/Panel1/Button1/Text")->getComponent<eng::Text>()->text, "控制");
+    // The panels' titles and the speed row's label follow the language too.
+    for (auto [path, chinese] : {std::pair{"Canvas/Panel1/Text", "設定"}, std::pair{"Canvas/Panel2/Text", "控制"},
+                                 std::pair{"Canvas/Panel3/Text", "語言"}, std::pair{"Canvas/Panel4/Text", "音效"},
+                                 std::pair{"Canvas/Panel2/SpeedLabel", "球速"}})
+        EXPECT_EQ(object(path)->getComponent<eng::Text>()->text, chinese) << path;
     seconds(0.5);
     tap("TapAnywhere");
     seconds(1.5);
