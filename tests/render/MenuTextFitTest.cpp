@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
+#include "game/ui/MenuTexts.h"
 
 namespace {
 
@@ -119,6 +120,17 @@ TEST_P(MenuTextFit, HomeShopAndPauseMenuTextsFitAndDoNotOverlap) {
               objects::kShopCanvas, "ShelfCanvas", objects::kDailyRewardsCanvas, "FanLetterCanvas"}) {
             SCOPED_TRACE(canvas);
             check(layOut(*engine.scene().find(canvas, true)));
+        }
+        {
+            // The notice of a damaged save stands where the greeting would (a new profile is
+            // never greeted).
+            SCOPED_TRACE("the notice of a damaged save");
+            engine.scene().find("WelcomeBack", true)->getComponent<eng::Text>()->setEnabled(false);
+            eng::GameObject* plate = engine.scene().find("SaveProblemPlate", true);
+            plate->setActive(true);
+            plate->transform().find("SaveProblemNotice")->gameObject().getComponent<eng::Text>()->setText(
+                localised::pick(menutexts::kSaveMovedAside));
+            check(layOut(*engine.scene().find(objects::kHomeMenuButtonCanvas, true)));
         }
         ASSERT_TRUE(engine.loadSceneNow(scenes::kStandardMatch));
         engine.frame();

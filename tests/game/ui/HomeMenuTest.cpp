@@ -1,6 +1,9 @@
 // The home menu played through the input: the opening page, the back key and the quit question,
 // the intro image of the first arrival, the mode buttons, the settings kept across a restart,
 // and the match's pause menu.
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Prefs.h"
 #include "engine/services/TestAdScreen.h"
@@ -121,6 +124,39 @@ TEST_F(MenuScene, TheFanLetterStaysUnderTheSettingsTheQuitQuestionAndTheCalendar
     EXPECT_FALSE(letterOpens()) << "over the calendar";
     tap("CanvasOfCalendar/CalendarPanel/BttnCalendarClose");
     EXPECT_TRUE(letterOpens()) << "on the home page";
+}
+
+// A damaged profile file is kept aside and the player is told on the home page, once: the log
+// alone would leave a reset balance unexplained.
+TEST_F(MenuScene, ADamagedSaveIsToldOnTheHomePageOnce) {
+    const auto noticeShown = [this] {
+        const auto* t = object("SaveProblemNotice")->getComponent<eng::Text>();
+        return t->isActiveAndEnabled() && !t->text.empty();
+    };
+    openHomeMenu();
+    EXPECT_FALSE(noticeShown()) << "no problem, no notice";
+    {
+        std::ofstream damaged(dataDir + "/player.qbz", std::ios::trunc);
+        damaged << "{\"format\": \"tt-stadium-profile\", \"vers";
+    }
+    startProcess();
+    load(scenes::kStartMenu);
+    seconds(0.2);
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(object("SaveProblemNotice")->getComponent<eng::Text>()->text,
+              "Your saved progress could not be read. It was kept aside and a new profile started.");
+    bool kept = false;
+    for (const auto& f : std::filesystem::directory_iterator(dataDir))
+        kept = kept || f.path().filename().string().rfind("player.qbz.corrupt-", 0) == 0;
+    EXPECT_TRUE(kept) << "the damaged file is kept";
+    // The next visit of the home menu in this run, and the next run, say nothing more.
+    load(scenes::kStartMenu);
+    seconds(0.2);
+    EXPECT_FALSE(noticeShown());
+    startProcess();
+    load(scenes::kStartMenu);
+    seconds(0.2);
+    EXPECT_FALSE(noticeShown());
 }
 
 TEST_F(MenuScene, TheIntroImageShowsOnTheFirstArrivalOfTheProcessOnly) {
