@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "assets/Models.h"
 #include "assets/Shop.h"
@@ -25,6 +26,7 @@
 #include "game/practice/BallLaunchEmpty_FH_E.h"
 #include "game/profile/AwakeShelfPosSaved.h"
 #include "game/profile/BuyPaddleBGSelection.h"
+#include "game/profile/BuyPriceCaption.h"
 #include "game/profile/CheckLockStatusVUV.h"
 #include "game/profile/CheckLockStatusZIZ.h"
 #include "game/profile/CheckingLockStatusVAV.h"
@@ -178,6 +180,11 @@ template <class Enough>
 Enough* buyButton(eng::Transform& panel, const char* name, eng::Vec2 at, const char* caption, const char* sprite,
                   eng::GameObject& buyPanel, BuyPaddleBGSelection* selection) {
     eng::Button* b = ui::button(panel, name, at, {420, 130}, caption, sprite, 40);
+    auto* price = b->gameObject().template addComponent<BuyPriceCaption>();
+    price->selection = selection;
+    price->label = b->gameObject().template getComponentInChildren<eng::Text>();
+    price->word = caption;
+    price->cash = std::is_same_v<Enough, EnoughCashToInteract>;
     auto* enough = b->gameObject().template addComponent<Enough>();
     enough->BuyForPanel = &buyPanel;
     enough->PaddleSelectionScript = selection;

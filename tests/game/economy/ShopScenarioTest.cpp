@@ -181,6 +181,18 @@ TEST_F(ShopScenario, ABoughtPaddleIsRingedAndShownOwnedNotPriced) {
     EXPECT_EQ(priceOf(2), "10000 cash / 100 cookies");
 }
 
+// The buy panel says what the paddle costs in each currency, whether it can be paid or not.
+TEST_F(ShopScenario, TheBuyButtonsShowThePricesOfThePanelsPaddle) {
+    openShopWith([](Player& p) { p.Money = 12000; });
+    openBuyPanel(5);
+    EXPECT_EQ(caption(kBuyCash), "CASH\n24000");
+    EXPECT_EQ(caption(kBuyCookies), "COOKIES\n240");
+    tap("CanvasRacket/BuyPanel/BttnBuyCancel");
+    openBuyPanel(4);
+    EXPECT_EQ(caption(kBuyCash), "CASH\n12000");
+    EXPECT_EQ(caption(kBuyCookies), "COOKIES\n120");
+}
+
 TEST_F(ShopScenario, TheBoughtPaddleIsTheOneInTheMatch) {
     openShopWith([](Player& p) { p.Money = 30000; });
     openBuyPanel(5);
