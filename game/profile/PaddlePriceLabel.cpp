@@ -10,5 +10,5 @@ void PaddlePriceLabel::update() {
     const int locked = button->Locked ? 1 : 0;
     if (locked == shownLocked_) return;
     shownLocked_ = locked;
-    text->text = locked ? price : owned;
+    text->setText(locked ? price : owned);
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"

@@ -44,7 +44,8 @@ const LocalisedTexts kSaveMovedAside = {
     "无法读取你的存档进度。旧文件已另存，并已建立新的进度。",
     "Não foi possível ler o seu progresso salvo. Ele foi guardado à parte e um novo perfil foi iniciado.",
     "No se pudo leer tu progreso guardado. Se ha apartado y se ha iniciado un perfil nuevo.",
-    "Dein gespeicherter Fortschritt konnte nicht gelesen werden. Er wurde beiseitegelegt und ein neues Profil angelegt.",
+    "Dein gespeicherter Fortschritt konnte nicht gelesen werden. Er wurde beiseitegelegt und ein neues Profil "
+    "angelegt.",
     "Ta progression sauvegardée n'a pas pu être lue. Elle a été mise de côté et un nouveau profil a commencé.",
     "Не удалось прочитать сохранённый прогресс. Файл сохранён отдельно, начат новый профиль.",
     "Kayıtlı ilerlemen okunamadı. Dosya ayrı tutuldu ve yeni bir profil başlatıldı.",

@@ -386,7 +386,8 @@ void createHomeButtons(eng::Scene& scene, HomeMenu& m) {
     eng::Text* welcome = localisedText(root, "WelcomeBack", {0, 318}, {1040, 60}, 40, menutexts::kWelcomeBack);
     welcome->setEnabled(false);
     // Where the greeting would be: a damaged save, kept aside, is told once.
-    eng::Image* plate = image(root, "SaveProblemPlate", {0, 290}, {1240, 120}, "Sprites/Panel", eng::Color{0.3f, 0.08f, 0.08f, 0.95f});
+    eng::Image* plate =
+        image(root, "SaveProblemPlate", {0, 290}, {1240, 120}, "Sprites/Panel", eng::Color{0.3f, 0.08f, 0.08f, 0.95f});
     plate->raycastTarget = false;
     eng::Text* problem = text(plate->transform(), "SaveProblemNotice", {0, 0}, {1180, 104}, 34, "");
     problem->bestFit = true;

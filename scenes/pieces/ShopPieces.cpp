@@ -130,11 +130,11 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         text(b->transform(), "Name", {0, -106}, {320, 46}, 34, paddleName(id));
         // Below the name; a long translation shrinks rather than wrapping onto it.
         const std::string owned = localised::pick(shoptexts::kOwned);
-        const std::string priced = id == 1 ? owned
-                                           : std::to_string(shopcatalogue::cashPrice(id)) + " " +
-                                                 localised::pick(shoptexts::kCashPrice) + " / " +
-                                                 std::to_string(shopcatalogue::cookiesPrice(id)) + " " +
-                                                 localised::pick(shoptexts::kCookiesPrice);
+        const std::string priced =
+            id == 1
+                ? owned
+                : std::to_string(shopcatalogue::cashPrice(id)) + " " + localised::pick(shoptexts::kCashPrice) + " / " +
+                      std::to_string(shopcatalogue::cookiesPrice(id)) + " " + localised::pick(shoptexts::kCookiesPrice);
         eng::Text* price = text(b->transform(), "Price", {0, -146}, {326, 34}, 22, priced);
         price->bestFit = true;
         price->minSize = 12;

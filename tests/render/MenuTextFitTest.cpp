@@ -128,8 +128,11 @@ TEST_P(MenuTextFit, HomeShopAndPauseMenuTextsFitAndDoNotOverlap) {
             engine.scene().find("WelcomeBack", true)->getComponent<eng::Text>()->setEnabled(false);
             eng::GameObject* plate = engine.scene().find("SaveProblemPlate", true);
             plate->setActive(true);
-            plate->transform().find("SaveProblemNotice")->gameObject().getComponent<eng::Text>()->setText(
-                localised::pick(menutexts::kSaveMovedAside));
+            plate->transform()
+                .find("SaveProblemNotice")
+                ->gameObject()
+                .getComponent<eng::Text>()
+                ->setText(localised::pick(menutexts::kSaveMovedAside));
             check(layOut(*engine.scene().find(objects::kHomeMenuButtonCanvas, true)));
         }
         ASSERT_TRUE(engine.loadSceneNow(scenes::kStandardMatch));

@@ -13,8 +13,8 @@
 #include "game/core/Names.h"
 #include "game/player/InputControls4StadiumV.h"
 #include "game/player/PaddleModelFromSaving.h"
-#include "game/practice/DrillLauncher.h"
 #include "game/player/PlayerBehaviourDetector.h"
+#include "game/practice/DrillLauncher.h"
 #include "game/practice/HitCountDisplay.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/Player.h"
@@ -162,7 +162,8 @@ TEST_F(ShopScenario, ABoughtPaddleIsRingedAndShownOwnedNotPriced) {
         return engine->scene().find(paddleButton(id) + "/Price")->getComponent<eng::Text>()->text;
     };
     const auto ringed = [this](int lit) {
-        for (int id = 1; id <= 6; ++id) EXPECT_EQ(shown(std::string(kList) + "Ring" + std::to_string(id)), id == lit) << id;
+        for (int id = 1; id <= 6; ++id)
+            EXPECT_EQ(shown(std::string(kList) + "Ring" + std::to_string(id)), id == lit) << id;
     };
     openShopWith([](Player& p) { p.Money = 30000; });
     EXPECT_EQ(priceOf(1), "OWNED");
@@ -307,7 +308,8 @@ TEST_F(ShelfScenario, LeavingTheTryOutByTheListEndsTheRally) {
     tap("ShelfCanvas/BttnShelfToList");
     EXPECT_TRUE(engine->scene().find("CanvasRacket")->getComponent<eng::Canvas>()->enabled());
     EXPECT_FALSE(engine->scene().find("BallLaunchEmptyTryOut")->getComponent<DrillLauncher>()->enabled());
-    EXPECT_FALSE(eng::GameObject::findWithTag(tags::kPlayerBatHolder)->getComponent<InputControls4StadiumV>()->enabled());
+    EXPECT_FALSE(
+        eng::GameObject::findWithTag(tags::kPlayerBatHolder)->getComponent<InputControls4StadiumV>()->enabled());
     EXPECT_FALSE(engine->scene().find("ShelfCanvas/BttnDone", true)->activeInHierarchy());
     // The ball in play ends its rally; none follows it.
     engine->runFrames(60 * 10);
