@@ -38,6 +38,9 @@ const LocalisedTexts kWelcomeBack = {"Welcome back!", "歡迎回來！", "欢迎
                                      "Willkommen zurück!", "Bon retour !", "С возвращением!", "Tekrar hoş geldin!",
                                      "फिर से स्वागत है!", "おかえりなさい！", "다시 오신 것을 환영합니다!"};
 
+const LocalisedTexts kSupport = {"Support", "客服",      "客服",   "Suporte", "Soporte",  "Hilfe",
+                                 "Aide",    "Поддержка", "Destek", "सहायता",  "サポート", "고객 지원"};
+
 const LocalisedTexts kSaveMovedAside = {
     "Your saved progress could not be read. It was kept aside and a new profile started.",
     "無法讀取你的存檔進度。舊檔案已另存，並已建立新的進度。",

@@ -115,9 +115,10 @@ TEST_P(MenuTextFit, HomeShopAndPauseMenuTextsFitAndDoNotOverlap) {
         engine.frame();
         // The greeting of a returning player under the title.
         engine.scene().find("WelcomeBack", true)->getComponent<eng::Text>()->setEnabled(true);
-        for (const char* canvas : {objects::kHomeMenuButtonCanvas, objects::kLoadingCanvas, objects::kQuitCanvas,
-                                   objects::kSettingsCanvas, objects::kShopCanvas, "ShelfCanvas",
-                                   objects::kDailyRewardsCanvas, "FanLetterCanvas", objects::kQuestsCanvas}) {
+        for (const char* canvas :
+             {objects::kHomeMenuButtonCanvas, objects::kLoadingCanvas, objects::kQuitCanvas, objects::kSettingsCanvas,
+              objects::kShopCanvas, "ShelfCanvas", objects::kDailyRewardsCanvas, "FanLetterCanvas",
+              objects::kQuestsCanvas, "CanvasSupport"}) {
             SCOPED_TRACE(canvas);
             check(layOut(*engine.scene().find(canvas, true)));
         }
