@@ -420,10 +420,6 @@ void createTimesUpAndResults(const LessonEntry& lesson) {
 
 /// The panels and buttons a lesson finds by path, which belong to other screens.
 void createLessonFrame() {
-    eng::Canvas* pause = sui::canvas("PauseCanvas", 30);
-    pause->gameObject().setTag(tags::kPauseCanvas);
-    sui::button(pause->gameObject().transform(), "BtnPause", {-860, 470}, {110, 110}, "", "Sprites/Icon_Pause");
-
     eng::Canvas* gameTexts = sui::canvas("GameTextCanvas", 15, false);
     gameTexts->gameObject().setTag(tags::kGameTextCanvas);
     eng::Text* instructions = sui::text(gameTexts->gameObject().transform(), "Instructions", {0, -470}, {1400, 70}, 40,
@@ -465,6 +461,7 @@ void buildLesson(eng::Scene& scene, int number) {
     createTarget(scene, s);
 
     createLessonFrame();
+    createPracticePause(scene, {-860, 470}, true);
     eng::GameObject* hud = createHud(scene);
     createStrokeDetector(scene, hud->transform(), eng::Color::rgb8(255, 220, 90));
     Empty_Start_Prac_Manager* manager = createLessonStart(scene, lesson, *launcher);

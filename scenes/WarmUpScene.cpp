@@ -135,6 +135,7 @@ void buildWarmUp(eng::Scene& scene) {
     createAimPointsAndServeCubes(scene);
     createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
     createPlayerPaddle(scene);
+    createPracticePause(scene, {0, 470}, false);  // between the rally counter and the balances
     createServeLaunchers(scene);
     eng::GameObject* launchers = scene.find(objects::kBallLaunchEmpty);
     const eng::Prefab ball = warmUpBall();
