@@ -234,7 +234,7 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
 
     eng::Canvas* banners = sui::canvas("BannerCanvas", 40);
     eng::Transform& b = banners->gameObject().transform();
-    eng::Image* banner = sui::image(b, "StartBanner", {-1500, 120}, {1000, 180}, "Sprites/Banner_Sponsor");
+    eng::Image* banner = sui::image(b, "StartBanner", {-1500, 120}, {1000, 180}, "Sprites/Banner_Start");  // no words of its own under the number
     sui::text(banner->transform(), "Text", {}, {1000, 180}, 80, lesson.numberLabel);
     auto* manager = scene.createGameObject("PracManager")->addComponent<Empty_Start_Prac_Manager>();
     manager->pracStartCanvasImage = &banner->gameObject();
