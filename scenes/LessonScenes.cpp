@@ -254,7 +254,8 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
     // The entry canvas: the lesson's card; a tap anywhere starts.
     eng::Canvas* entry = sui::canvas(objects::kEntryCanvas, 80);
     eng::GameObject& e = entry->gameObject();
-    sui::sound(e, "Sounds/CountdownBeep");
+    // The countdown's one sound: it beeps on each digit and goes as the drill starts.
+    sui::sound(e, "Sounds/Countdown321");
     eng::Transform& et = e.transform();
     eng::Button* start = sui::button(et, "Button", {}, {1920, 1080}, "", nullptr);
     start->gameObject().getComponent<eng::Image>()->color = eng::Color::rgb8(10, 20, 40, 215);
