@@ -283,8 +283,15 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
 void createForehandTutorial(Empty_Start_Prac_Manager& manager, eng::Transform& ui) {
     const eng::Color hint = eng::Color::rgb8(255, 220, 90);
     eng::GameObject* parts[7] = {};
-    parts[0] = &sui::text(ui, "TutorReady", {0, 250}, {1400, 80}, 50, "Hold the paddle on the forehand side", hint)->gameObject();
-    parts[1] = &sui::text(ui, "TutorSwipe", {0, 160}, {1400, 80}, 50, "Swipe up through the ball", hint)->gameObject();
+    // The hints lie over the bright barrier and the opponent: each on a dark plate of its own.
+    auto hintOnPlate = [&](const char* name, float y, float width, const char* words) {
+        eng::Image* plate = sui::fill(ui, name, {0, y}, {width, 86}, eng::Color::rgb8(10, 20, 40, 215));
+        plate->raycastTarget = false;
+        sui::text(plate->transform(), "Text", {}, {width - 40, 80}, 50, words, hint)->raycastTarget = false;
+        return &plate->gameObject();
+    };
+    parts[0] = hintOnPlate("TutorReady", 250, 1000, "Hold the paddle on the forehand side");
+    parts[1] = hintOnPlate("TutorSwipe", 150, 720, "Swipe up through the ball");
     eng::Image* ripple = sui::image(ui, "TutorRipple", {300, -150}, {160, 160}, "Sprites/TouchRipple");
     parts[2] = &ripple->gameObject();
     eng::Text* title = sui::text(ui, "TutorTitle", {0, 360}, {1400, 110}, 84, "FOREHAND LOOPS");
