@@ -100,7 +100,7 @@ void createMeters(eng::Scene& scene, eng::Transform& ui) {
                   std::to_string((i + 1) * 10));
     }
     auto popUp = [&](const char* name, const char* words, eng::Color colour, eng::Vec2 at = {560, 330}) {
-        eng::Text* t = sui::text(ui, name, at, {560, 80}, 50, words, colour);
+        eng::Text* t = sui::text(ui, name, at, {720, 80}, 50, words, colour);
         t->gameObject().setActive(false);
         return eng::Ref<eng::GameObject>(&t->gameObject());
     };

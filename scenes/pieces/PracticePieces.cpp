@@ -85,7 +85,7 @@ void createTouchReminder(eng::Transform& parent) {
     reminder->gameObject().setTag(tags::kReminder);
     reminder->raycastTarget = false;
     reminder->setEnabled(false);
-    eng::Text* text = ui::text(parent, "ReminderText", {300, -360}, {600, 60}, 40, "Touch the screen to hold the paddle");
+    eng::Text* text = ui::text(parent, "ReminderText", {300, -360}, {900, 60}, 40, "Touch the screen to hold the paddle");
     text->gameObject().setTag(tags::kReminderText);
     text->raycastTarget = false;
     text->setEnabled(false);
