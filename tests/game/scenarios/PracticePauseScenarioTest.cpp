@@ -11,9 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunReport.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/Names.h"
 #include "game/practice/LessonNames.h"
 #include "game/practice/Scene2.h"
@@ -51,17 +49,11 @@ protected:
         engine->input().keyUp(eng::Key::Escape);
         engine->runFrames(2);
     }
-    /// A finger tap on a button's centre; the bot's own finger stays off while it taps.
+    /// A tap on a button shown on screen (the bot's own finger is off by then).
     void tap(const char* path) {
         eng::GameObject* go = eng::GameObject::find(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(go->activeInHierarchy()) << path;
-        ASSERT_TRUE(go->getComponent<eng::Button>()->interactable()) << path;
-        const eng::Vec2 at = go->getComponent<eng::RectTransform>()->screenRect().center();
-        engine->input().pointerDown(3, at);
-        engine->frame();
-        engine->input().pointerUp(3, at);
-        engine->runFrames(3);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << path;
+        game_test::tapButton(*engine, path);
     }
     bool menuShown() const {
         eng::GameObject* menu = eng::GameObject::find(objects::kPauseCanvas);
