@@ -234,7 +234,8 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
 
     eng::Canvas* banners = sui::canvas("BannerCanvas", 40);
     eng::Transform& b = banners->gameObject().transform();
-    eng::Image* banner = sui::image(b, "StartBanner", {-1500, 120}, {1000, 180}, "Sprites/Banner_Start");  // no words of its own under the number
+    // The plain banner: the sponsor's board has lettering of its own under the number.
+    eng::Image* banner = sui::image(b, "StartBanner", {-1500, 120}, {1000, 180}, "Sprites/Banner_Start");
     sui::text(banner->transform(), "Text", {}, {1000, 180}, 80, lesson.numberLabel);
     auto* manager = scene.createGameObject("PracManager")->addComponent<Empty_Start_Prac_Manager>();
     manager->pracStartCanvasImage = &banner->gameObject();

@@ -3,7 +3,10 @@
 /// press it) and "Pause_Canvas" with the control-mode buttons of "PauseMenu", "Resume" (Escape
 /// again) and "Home".
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
+
+namespace eng {
+class Button;
+}
 
 namespace scenes::pieces {
 

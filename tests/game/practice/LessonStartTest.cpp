@@ -49,8 +49,8 @@ TEST(LessonStart, TheBannersNumberSitsOnAPictureWithoutWordsOfItsOwn) {
         EXPECT_EQ(number->text, lesson.numberLabel);
         const eng::Sprite* picture = banner->getComponent<eng::Image>()->activeSprite();
         ASSERT_NE(picture, nullptr) << lesson.scene;
-        EXPECT_LT(letteringShare(picture->path), 0.002) << lesson.scene << ": " << picture->path << " has lettering under \""
-                                                        << number->text << "\"";
+        EXPECT_LT(letteringShare(picture->path), 0.002)
+            << lesson.scene << ": " << picture->path << " has lettering under \"" << number->text << "\"";
     }
 }
 
@@ -80,11 +80,14 @@ TEST(LessonStart, TheForehandTutorialsHintsReadOnPlatesOfTheirOwn) {
         const eng::Rect box = text->rectTransform().screenRect();
         // The best plain plate under the text, from the text up to its canvas.
         double best = 0;
-        for (eng::Transform* t = &text->gameObject().transform(); t && !t->gameObject().getComponent<eng::Canvas>(); t = t->parent()) {
+        for (eng::Transform* t = &text->gameObject().transform(); t && !t->gameObject().getComponent<eng::Canvas>();
+             t = t->parent()) {
             const eng::Image* plate = t->gameObject().getComponent<eng::Image>();
             if (!plate || plate->sprite || !plate->enabled()) continue;
             const eng::Rect r = plate->rectTransform().screenRect();
-            if (r.x > box.x + 1 || r.y > box.y + 1 || r.x + r.width < box.x + box.width - 1 || r.y + r.height < box.y + box.height - 1) continue;
+            if (r.x > box.x + 1 || r.y > box.y + 1 || r.x + r.width < box.x + box.width - 1 ||
+                r.y + r.height < box.y + box.height - 1)
+                continue;
             best = std::max(best, contrastOnPlate(text->color, plate->color));
         }
         EXPECT_GE(best, 4.5) << "\"" << text->text << "\" has no dark plate of its own";

@@ -81,7 +81,8 @@ TEST_P(PracticePause, TheBackKeyAndThePauseButtonPauseAndHomeLeaves) {
     // Into the play: a lesson's drill has run a few seconds, the warm-up a few rallies.
     if (lesson) {
         const double end = engine->time().unscaledTime + 40;
-        while (engine->time().unscaledTime < end && !(Scene2::find()->countdowni == 1 && Scene2::find()->secondi <= 25)) engine->frame();
+        while (engine->time().unscaledTime < end && !(Scene2::find()->countdowni == 1 && Scene2::find()->secondi <= 25))
+            engine->frame();
         ASSERT_EQ(Scene2::find()->countdowni, 1) << "the drill never started";
     } else {
         runSeconds(8);
@@ -119,7 +120,8 @@ TEST_P(PracticePause, TheBackKeyAndThePauseButtonPauseAndHomeLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PracticePause,
-                         ::testing::Values(PauseCase{"LessonOne", scenes::kP1, true}, PauseCase{"LessonFive", scenes::kPFHBH, true},
+                         ::testing::Values(PauseCase{"LessonOne", scenes::kP1, true},
+                                           PauseCase{"LessonFive", scenes::kPFHBH, true},
                                            PauseCase{"WarmUp", scenes::kWarmUp, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
