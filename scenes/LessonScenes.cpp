@@ -234,7 +234,8 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
 
     eng::Canvas* banners = sui::canvas("BannerCanvas", 40);
     eng::Transform& b = banners->gameObject().transform();
-    eng::Image* banner = sui::image(b, "StartBanner", {-1500, 120}, {1000, 180}, "Sprites/Banner_Sponsor");
+    // The plain banner: the sponsor's board has lettering of its own under the number.
+    eng::Image* banner = sui::image(b, "StartBanner", {-1500, 120}, {1000, 180}, "Sprites/Banner_Start");
     sui::text(banner->transform(), "Text", {}, {1000, 180}, 80, lesson.numberLabel);
     auto* manager = scene.createGameObject("PracManager")->addComponent<Empty_Start_Prac_Manager>();
     manager->pracStartCanvasImage = &banner->gameObject();
@@ -254,7 +255,8 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
     // The entry canvas: the lesson's card; a tap anywhere starts.
     eng::Canvas* entry = sui::canvas(objects::kEntryCanvas, 80);
     eng::GameObject& e = entry->gameObject();
-    sui::sound(e, "Sounds/CountdownBeep");
+    // The countdown's one sound: it beeps on each digit and goes as the drill starts.
+    sui::sound(e, "Sounds/Countdown321");
     eng::Transform& et = e.transform();
     eng::Button* start = sui::button(et, "Button", {}, {1920, 1080}, "", nullptr);
     start->gameObject().getComponent<eng::Image>()->color = eng::Color::rgb8(10, 20, 40, 215);
@@ -282,8 +284,15 @@ Empty_Start_Prac_Manager* createLessonStart(eng::Scene& scene, const LessonEntry
 void createForehandTutorial(Empty_Start_Prac_Manager& manager, eng::Transform& ui) {
     const eng::Color hint = eng::Color::rgb8(255, 220, 90);
     eng::GameObject* parts[7] = {};
-    parts[0] = &sui::text(ui, "TutorReady", {0, 250}, {1400, 80}, 50, "Hold the paddle on the forehand side", hint)->gameObject();
-    parts[1] = &sui::text(ui, "TutorSwipe", {0, 160}, {1400, 80}, 50, "Swipe up through the ball", hint)->gameObject();
+    // The hints lie over the bright barrier and the opponent: each on a dark plate of its own.
+    auto hintOnPlate = [&](const char* name, float y, float width, const char* words) {
+        eng::Image* plate = sui::fill(ui, name, {0, y}, {width, 86}, eng::Color::rgb8(10, 20, 40, 215));
+        plate->raycastTarget = false;
+        sui::text(plate->transform(), "Text", {}, {width - 40, 80}, 50, words, hint)->raycastTarget = false;
+        return &plate->gameObject();
+    };
+    parts[0] = hintOnPlate("TutorReady", 250, 1000, "Hold the paddle on the forehand side");
+    parts[1] = hintOnPlate("TutorSwipe", 150, 720, "Swipe up through the ball");
     eng::Image* ripple = sui::image(ui, "TutorRipple", {300, -150}, {160, 160}, "Sprites/TouchRipple");
     parts[2] = &ripple->gameObject();
     eng::Text* title = sui::text(ui, "TutorTitle", {0, 360}, {1400, 110}, 84, "FOREHAND LOOPS");
@@ -420,10 +429,6 @@ void createTimesUpAndResults(const LessonEntry& lesson) {
 
 /// The panels and buttons a lesson finds by path, which belong to other screens.
 void createLessonFrame() {
-    eng::Canvas* pause = sui::canvas("PauseCanvas", 30);
-    pause->gameObject().setTag(tags::kPauseCanvas);
-    sui::button(pause->gameObject().transform(), "BtnPause", {-860, 470}, {110, 110}, "", "Sprites/Icon_Pause");
-
     eng::Canvas* gameTexts = sui::canvas("GameTextCanvas", 15, false);
     gameTexts->gameObject().setTag(tags::kGameTextCanvas);
     eng::Text* instructions = sui::text(gameTexts->gameObject().transform(), "Instructions", {0, -470}, {1400, 70}, 40,
@@ -465,6 +470,7 @@ void buildLesson(eng::Scene& scene, int number) {
     createTarget(scene, s);
 
     createLessonFrame();
+    createPracticePause(scene, {-860, 470}, true);
     eng::GameObject* hud = createHud(scene);
     createStrokeDetector(scene, hud->transform(), eng::Color::rgb8(255, 220, 90));
     Empty_Start_Prac_Manager* manager = createLessonStart(scene, lesson, *launcher);

@@ -100,7 +100,7 @@ void createMeters(eng::Scene& scene, eng::Transform& ui) {
                   std::to_string((i + 1) * 10));
     }
     auto popUp = [&](const char* name, const char* words, eng::Color colour, eng::Vec2 at = {560, 330}) {
-        eng::Text* t = sui::text(ui, name, at, {560, 80}, 50, words, colour);
+        eng::Text* t = sui::text(ui, name, at, {720, 80}, 50, words, colour);
         t->gameObject().setActive(false);
         return eng::Ref<eng::GameObject>(&t->gameObject());
     };
@@ -135,6 +135,7 @@ void buildWarmUp(eng::Scene& scene) {
     createAimPointsAndServeCubes(scene);
     createOpponent(scene);  // before the paddle, whose hit triggers hold the return plane
     createPlayerPaddle(scene);
+    createPracticePause(scene, {0, 470}, false);  // between the rally counter and the balances
     createServeLaunchers(scene);
     eng::GameObject* launchers = scene.find(objects::kBallLaunchEmpty);
     const eng::Prefab ball = warmUpBall();

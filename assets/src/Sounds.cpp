@@ -253,7 +253,8 @@ Pcm makeButtonClick(bool soft) {
     return finish(b, 0.7);
 }
 
-Pcm makeCountdownBeep(bool go) {
+namespace {
+Buffer countdownTone(bool go) {
     const double length = go ? 0.5 : 0.25, hz = go ? 1320 : 880;
     Buffer b = synth::makeSilence(length);
     for (auto [mult, amp] : {std::pair{1.0, 0.6}, std::pair{2.0, 0.12}, std::pair{3.0, 0.05}}) {
@@ -265,6 +266,16 @@ Pcm makeCountdownBeep(bool go) {
         t.release = go ? 0.15 : 0.04;
         synth::addTone(b, t);
     }
+    return b;
+}
+}  // namespace
+
+Pcm makeCountdownBeep(bool go) { return finish(countdownTone(go), 0.7); }
+
+Pcm makeCountdown321() {
+    Buffer b = synth::makeSilence(3.5);
+    for (int digit = 0; digit < 3; ++digit) synth::mixInto(b, countdownTone(false), digit, 1.0);
+    synth::mixInto(b, countdownTone(true), 3.0, 1.0);
     return finish(b, 0.7);
 }
 
@@ -444,6 +455,7 @@ std::vector<std::pair<std::string, std::function<Pcm()>>> soundCatalogue() {
         {"Sounds/ButtonClickSoft", [] { return makeButtonClick(true); }},
         {"Sounds/CountdownBeep", [] { return makeCountdownBeep(false); }},
         {"Sounds/CountdownGo", [] { return makeCountdownBeep(true); }},
+        {"Sounds/Countdown321", [] { return makeCountdown321(); }},
         {"Sounds/ClockTick", [] { return makeClockTick(); }},
         {"Sounds/FiveSecondsAlarm", [] { return makeFiveSecondsAlarm(); }},
         {"Sounds/AirHorn", [] { return makeAirHorn(); }},

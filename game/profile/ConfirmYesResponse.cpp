@@ -6,6 +6,7 @@
 #include "game/profile/Player.h"
 #include "game/profile/SelectedWhichPaddle.h"
 #include "game/profile/ShopCatalogue.h"
+#include "game/profile/SurrounderSelectionManager.h"
 #include "game/profile/UpdatingCookiesValue.h"
 #include "game/profile/clickedWhichBuyOption.h"
 #include "game/profile/updatingCashValue.h"
@@ -64,6 +65,8 @@ void ConfirmYesResponse::buy_(int paddle, PaddleBttn* lockButton) {
     }
     if (lockButton) lockButton->Locked = false;
     if (PaddleChoiceDisplay* display = _paddleChoiceDisplayScript.get()) display->show(paddle - 1);
+    // The purchase equips the paddle: its ring is the one lit, as after an equip.
+    if (lockButton) SurrounderSelectionManager::light(lockButton->Surrounder, paddle - 1);
     beforeSpentRecord();
     // Ownership, the equipped paddle and the payment are saved together, in one write.
     const bool saved = profile->change([&](Player& p) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -25,6 +26,12 @@ void block(const std::string& path) {
     if (blocked().path != path) blocked() = {path, false};
 }
 
+// The last profile moved aside in this run, until the home menu has told the player.
+std::string& movedAside() {
+    static std::string path;
+    return path;
+}
+
 // Said once per file and run: every scene loads the profile again.
 std::string& reportedUnreadable() {
     static std::string path;
@@ -43,6 +50,7 @@ void moveAside(const std::string& path, const std::string& why) {
     }
     eng::Log::error("Profile: \"", path, "\" is not a usable profile (", why, "); moved it to \"", aside,
                     "\" and kept the current profile");
+    movedAside() = aside;
 }
 
 bool readInt(const Json& v, int32_t& out) {
@@ -66,6 +74,8 @@ std::optional<PlayerData> fail(std::string* why, std::string reason) {
 }  // namespace
 
 std::string SaveSystem::path() { return eng::Platform::dataPath() + "/" + kFileName; }
+
+std::string SaveSystem::takeMovedAside() { return std::exchange(movedAside(), std::string()); }
 
 std::string SaveSystem::encode(const PlayerData& data) {
     Json fields = Json::object();

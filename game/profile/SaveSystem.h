@@ -36,6 +36,10 @@ public:
     /// profile (moved aside, logged).
     static std::optional<PlayerData> LoadPlayer();
 
+    /// Where a damaged profile was moved aside in this run (empty when none), and forgets it:
+    /// the home menu tells the player once.
+    static std::string takeMovedAside();
+
     /// The file's bytes for a profile.
     static std::string encode(const PlayerData& data);
     /// The profile in `bytes`, or none with the reason in `why`.

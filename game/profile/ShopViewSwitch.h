@@ -22,10 +22,11 @@ public:
 
     /// Makes `on` the camera tagged "MainCamera" (active, listening) and `off` untagged.
     static void handOverCamera(eng::GameObject* on, eng::GameObject* off);
+    /// The try-out: launcher and paddle control on or off (off too when the shop is left
+    /// for the list in the middle of a rally).
+    void setTryOut(bool on);
 
 protected:
-    /// The try-out: launcher and paddle control on or off.
-    void setTryOut(bool on);
     /// The shelf's side panels and overlays shown or hidden.
     void setShelfItems(bool shown);
 };

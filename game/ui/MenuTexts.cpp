@@ -38,4 +38,22 @@ const LocalisedTexts kWelcomeBack = {"Welcome back!", "歡迎回來！", "欢迎
                                      "Willkommen zurück!", "Bon retour !", "С возвращением!", "Tekrar hoş geldin!",
                                      "फिर से स्वागत है!", "おかえりなさい！", "다시 오신 것을 환영합니다!"};
 
+const LocalisedTexts kSupport = {"Support", "客服",      "客服",   "Suporte", "Soporte",  "Hilfe",
+                                 "Aide",    "Поддержка", "Destek", "सहायता",  "サポート", "고객 지원"};
+
+const LocalisedTexts kSaveMovedAside = {
+    "Your saved progress could not be read. It was kept aside and a new profile started.",
+    "無法讀取你的存檔進度。舊檔案已另存，並已建立新的進度。",
+    "无法读取你的存档进度。旧文件已另存，并已建立新的进度。",
+    "Não foi possível ler o seu progresso salvo. Ele foi guardado à parte e um novo perfil foi iniciado.",
+    "No se pudo leer tu progreso guardado. Se ha apartado y se ha iniciado un perfil nuevo.",
+    "Dein gespeicherter Fortschritt konnte nicht gelesen werden. Er wurde beiseitegelegt und ein neues Profil "
+    "angelegt.",
+    "Ta progression sauvegardée n'a pas pu être lue. Elle a été mise de côté et un nouveau profil a commencé.",
+    "Не удалось прочитать сохранённый прогресс. Файл сохранён отдельно, начат новый профиль.",
+    "Kayıtlı ilerlemen okunamadı. Dosya ayrı tutuldu ve yeni bir profil başlatıldı.",
+    "आपकी सहेजी गई प्रगति पढ़ी नहीं जा सकी। पुरानी फ़ाइल अलग रखी गई और नई प्रोफ़ाइल शुरू हुई।",
+    "保存された進行状況を読み込めませんでした。元のファイルは別に保管され、新しいプロフィールで始まります。",
+    "저장된 진행 상황을 읽을 수 없습니다. 기존 파일은 따로 보관되었고 새 프로필이 시작되었습니다."};
+
 }  // namespace menutexts

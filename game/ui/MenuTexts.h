@@ -8,4 +8,8 @@ extern const LocalisedTexts kPlayMatch, kLegends, kPractice, kWarmUp, kShop, kDa
 extern const LocalisedTexts kQuitQuestion, kHoldBackToQuit, kYes, kNo;
 extern const LocalisedTexts kPaused, kResume, kHome;
 extern const LocalisedTexts kWelcomeBack;
+/// The home page's support button (the services' mail link).
+extern const LocalisedTexts kSupport;
+/// The home page's notice after a damaged profile file was moved aside.
+extern const LocalisedTexts kSaveMovedAside;
 }  // namespace menutexts

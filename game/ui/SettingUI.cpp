@@ -68,6 +68,7 @@ void SettingUI::lookUp() {
         panel2 = at(root + "/Panel2");
         for (int i = 0; i < 4; ++i) P2Button[static_cast<size_t>(i)] = at(root + "/Panel2/Button" + std::to_string(i + 1));
         P2Text = at(root + "/Panel2/Text");
+        speedLabel_ = at(root + "/Panel2/SpeedLabel");
     }
     panel3 = at(root + "/Panel3");
     for (int i = 0; i < 3; ++i) P3Button[static_cast<size_t>(i)] = at(root + "/Panel3/Button" + std::to_string(i + 1));
@@ -158,6 +159,12 @@ void SettingUI::changelang(const std::string& choice) {
 }
 
 void SettingUI::writeTexts(bool chi) {
+    // The panels' titles, so a chosen language is not left half in English.
+    setText(P1Text, chi ? "設定" : "Settings");
+    setText(P2Text, chi ? "控制" : "Control");
+    setText(P3Text, chi ? "語言" : "Language");
+    setText(P4Text, chi ? "音效" : "Audio");
+    setText(speedLabel_, chi ? "球速" : "Ball speed");
     label(P1Button[0], chi ? "控制" : "Control");
     label(P1Button[1], chi ? "語言" : "Language");
     label(P1Button[2], chi ? "音效" : "Audio");

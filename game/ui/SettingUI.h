@@ -41,6 +41,8 @@ public:
     void clickforads() {}
 
 private:
+    /// The control panel's speed row label (not there in a lesson's own control panel).
+    eng::Ref<eng::GameObject> speedLabel_;
     void lookUp();
     void writeTexts(bool chinese);
     eng::Routine turnBtnText(bool on, float seconds);

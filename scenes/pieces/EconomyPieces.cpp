@@ -24,6 +24,7 @@
 #include "game/profile/rewardAmount.h"
 #include "game/profile/updatingCashValue.h"
 #include "game/ui/ShopTexts.h"
+#include "scenes/pieces/UiBuilders.h"
 #include "scenes/pieces/UiPieces.h"
 
 namespace scenes::pieces {
@@ -107,6 +108,8 @@ eng::GameObject* createServerClock(eng::Scene& scene) {
 
 eng::GameObject* createDailyRewardCalendar(eng::Scene&, bool shown) {
     eng::GameObject* canvas = eng::ui::createCanvas(objects::kDailyRewardsCanvas, 40);
+    // The home page dimmed behind the panel, its buttons out of reach while the calendar shows.
+    uib::fullScreen(canvas->transform(), "Dim", nullptr, eng::Color{0, 0, 0, 0.55f});
     eng::Image* panel = image(canvas->transform(), "CalendarPanel", {0, -30}, {1360, 880}, "Sprites/Panel", kPanelColor);
     text(panel->transform(), "Title", {0, 376}, {900, 96}, 60, localised::pick(shoptexts::kDailyRewards));
     for (int box = 0; box < TimeManager::kBoxCount; ++box)
@@ -145,7 +148,9 @@ void openDailyRewardCalendar() {
 }
 
 eng::GameObject* createFanLetter(eng::Scene&) {
-    eng::GameObject* canvas = eng::ui::createCanvas("FanLetterCanvas", 45);
+    // With the home page, under the fade: the settings, the quit question and the calendar
+    // lie over it.
+    eng::GameObject* canvas = eng::ui::createCanvas("FanLetterCanvas", 9);
     eng::Transform& root = canvas->transform();
     eng::Button* letter = ui::button(root, "BttnFanLetter", {-830, 300}, {180, 140},
                                      localised::pick(shoptexts::kFanMail), "Sprites/Button_Pink", 34);

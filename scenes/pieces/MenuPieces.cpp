@@ -24,6 +24,7 @@
 #include "game/profile/FirstTimeDetection.h"
 #include "game/profile/Logging.h"
 #include "game/profile/Player.h"
+#include "game/profile/SaveProblemNotice.h"
 #include "game/ui/BGSoundSwitch.h"
 #include "game/ui/BackBtnReturn.h"
 #include "game/ui/BackButtonExitMenu.h"
@@ -384,6 +385,15 @@ void createHomeButtons(eng::Scene& scene, HomeMenu& m) {
     title->color = kTitleColour;
     eng::Text* welcome = localisedText(root, "WelcomeBack", {0, 318}, {1040, 60}, 40, menutexts::kWelcomeBack);
     welcome->setEnabled(false);
+    // Where the greeting would be: a damaged save, kept aside, is told once.
+    eng::Image* plate =
+        image(root, "SaveProblemPlate", {0, 290}, {1240, 120}, "Sprites/Panel", eng::Color{0.3f, 0.08f, 0.08f, 0.95f});
+    plate->raycastTarget = false;
+    eng::Text* problem = text(plate->transform(), "SaveProblemNotice", {0, 0}, {1180, 104}, 34, "");
+    problem->bestFit = true;
+    problem->minSize = 16;
+    problem->maxSize = 34;
+    plate->gameObject().addComponent<SaveProblemNotice>()->label = problem;
 
     eng::Button* play = localisedButton(root, "ButtonPlay", {0, 150}, {700, 160}, menutexts::kPlayMatch, "Sprites/Button_Green", 64);
     auto* change = play->gameObject().addComponent<SceneChange>();

@@ -26,9 +26,8 @@ namespace {
 // Over the match's canvases, under nothing.
 constexpr int kPauseButtonOrder = 25;
 constexpr int kPauseMenuOrder = 30;
-}  // namespace
 
-void createPauseMenu(eng::Scene& scene) {
+void buildPauseMenu(eng::Scene& scene, eng::Button* ownButton, int order, bool clockTicks) {
     using namespace uib;
     eng::GameObject* menu = scene.find("PauseMenu", true);
     eng::GameObject* holder = scene.findWithTag(tags::kPlayerBatHolder);
@@ -38,8 +37,9 @@ void createPauseMenu(eng::Scene& scene) {
         return;
     }
 
-    eng::GameObject* canvasObject = eng::ui::createCanvas(objects::kPauseCanvas, kPauseMenuOrder);
-    canvasObject->setTag(tags::kPauseCanvas);
+    eng::GameObject* canvasObject = eng::ui::createCanvas(objects::kPauseCanvas, order);
+    // The tag names the canvas of the pause button, which is this one unless the scene has its own.
+    if (!ownButton) canvasObject->setTag(tags::kPauseCanvas);
     auto* canvas = canvasObject->getComponent<eng::Canvas>();
     eng::Image* dim = fullScreen(canvasObject->transform(), "Panel", nullptr, eng::Color{0, 0, 0, 0.6f});
     eng::Image* box = image(canvasObject->transform(), "Box", {0, 30}, {1000, 900}, "Sprites/Panel", eng::Color{0.16f, 0.24f, 0.42f, 0.97f});
@@ -55,14 +55,17 @@ void createPauseMenu(eng::Scene& scene) {
     caption(*home)->gameObject().addComponent<LocalisedLabel>()->texts = &menutexts::kHome;
     home->gameObject().setTag(tags::kReturn);
 
-    // The pause button, at the top between the centre counter and the opponent's board (the
-    // corners hold the score boards and the banner).
-    eng::GameObject* buttonCanvas = eng::ui::createCanvas("PauseButtonCanvas", kPauseButtonOrder);
-    eng::Button* pause = button(buttonCanvas->transform(), "PauseButton", {}, {100, 100}, "", "Sprites/Icon_Pause");
-    auto& rt = pause->gameObject().getComponent<eng::Image>()->rectTransform();
-    rt.setAnchors({0.5f, 1}, {0.5f, 1});
-    rt.setPivot({0.5f, 1});
-    rt.setAnchoredPosition({300, -24});
+    eng::Button* pause = ownButton;
+    if (!pause) {
+        // The pause button, at the top between the centre counter and the opponent's board (the
+        // corners hold the score boards and the banner).
+        eng::GameObject* buttonCanvas = eng::ui::createCanvas("PauseButtonCanvas", kPauseButtonOrder);
+        pause = button(buttonCanvas->transform(), "PauseButton", {}, {100, 100}, "", "Sprites/Icon_Pause");
+        auto& rt = pause->gameObject().getComponent<eng::Image>()->rectTransform();
+        rt.setAnchors({0.5f, 1}, {0.5f, 1});
+        rt.setPivot({0.5f, 1});
+        rt.setAnchoredPosition({300, -24});
+    }
     pause->gameObject().addComponent<MobileBackBtn>();
     resume->gameObject().addComponent<BackBtnReturn>();
 
@@ -79,18 +82,19 @@ void createPauseMenu(eng::Scene& scene) {
     sound->audiosource = pause->gameObject().addComponent<eng::AudioSource>();
     sound->audiosource->setClip(eng::Resources::loadShared<eng::AudioClip>("Sounds/ButtonClickSoft"));
     sound->audiosource->setPlayOnAwake(false);
-    auto* tickOff = canvasObject->addComponent<PauseClockTickSound>();
-    auto* tickOn = canvasObject->addComponent<UnpauseClockTickSound>();
+    // A scene without a lesson's clock has no ticking to hold.
+    auto* tickOff = clockTicks ? canvasObject->addComponent<PauseClockTickSound>() : nullptr;
+    auto* tickOn = clockTicks ? canvasObject->addComponent<UnpauseClockTickSound>() : nullptr;
 
     eng::Ref<eng::GameObject> dimRef = &dim->gameObject();
     pause->onClick.addCall(sound, "playPauseButtonRSound");
     pause->onClick.addCall(pressed, "pauseBttnPressed");
     pause->onClick.addListener([dimRef] { if (auto* d = dimRef.get()) d->setActive(true); });
     pause->onClick.addCall(toggle, "openPauseMenu");
-    pause->onClick.addCall(tickOff, "pauseClockTickSound");
+    if (tickOff) pause->onClick.addCall(tickOff, "pauseClockTickSound");
     resume->onClick.addCall(pressed, "callResumeButtonScripts");
     resume->onClick.addCall(toggle, "closePauseMenu");
-    resume->onClick.addCall(tickOn, "unpauseClockTickSound");
+    if (tickOn) resume->onClick.addCall(tickOn, "unpauseClockTickSound");
     // Leaving restores the game speed first: the next scene must not start frozen.
     auto* change = home->gameObject().addComponent<SceneChange>();
     change->screenName = scenes::kStartMenu;
@@ -99,6 +103,14 @@ void createPauseMenu(eng::Scene& scene) {
 
     menu->setActive(false);
     canvas->setEnabled(false);
+}
+
+}  // namespace
+
+void createPauseMenu(eng::Scene& scene) { buildPauseMenu(scene, nullptr, kPauseMenuOrder, true); }
+
+void createPauseMenu(eng::Scene& scene, eng::Button& pauseButton, int order, bool practiceClock) {
+    buildPauseMenu(scene, &pauseButton, order, practiceClock);
 }
 
 }  // namespace scenes::pieces

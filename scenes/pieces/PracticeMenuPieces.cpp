@@ -32,6 +32,7 @@
 #include "game/practice/TextLessonNoUpdates.h"
 #include "game/practice/saveLessonNoVariable.h"
 #include "game/services/RewardCredit.h"
+#include "game/ui/QuestTexts.h"
 #include "game/ui/SceneChange2.h"
 #include "scenes/pieces/PracticeUi.h"
 
@@ -49,7 +50,8 @@ eng::Canvas* menuCanvas(const char* name, const char* title) {
     eng::Transform& t = c->gameObject().transform();
     ui::fill(t, "Backdrop", {}, {1920, 1080}, kBackdrop);
     ui::text(t, "Title", {0, 460}, {1200, 110}, 80, title, kGold);
-    eng::Button* close = ui::button(t, "ButtonClose", {820, 460}, {200, 100}, "Close", "Sprites/Button_Grey", 36);
+    eng::Button* close = ui::button(t, "ButtonClose", {820, 460}, {200, 100}, localised::pick(questtexts::kClose),
+                                    "Sprites/Button_Grey", 36);
     close->onClick.addListener([c] { c->setEnabled(false); });
     return c;
 }
@@ -111,7 +113,8 @@ namespace {
 
 template <class Claim>
 eng::Button* claimButton(eng::Transform& row, eng::Vec2 at, int cash, int cookies) {
-    eng::Button* b = ui::button(row, "ButtonClaim", at, {200, 80}, "Claim", "Sprites/Button_Yellow", 34);
+    eng::Button* b =
+        ui::button(row, "ButtonClaim", at, {200, 80}, localised::pick(questtexts::kClaim), "Sprites/Button_Yellow", 34);
     auto* claim = b->gameObject().addComponent<Claim>();
     // Pay before the claim is stored, and only for a claim not stored yet.
     b->onClick.addListener([cash, cookies] {
@@ -147,7 +150,8 @@ void lessonQuest(eng::Transform& t, int lesson) {
     const float y = 300.0f - 88.0f * static_cast<float>(lesson - 1);
     eng::Image* row = ui::fill(t, "LessonQuest", {470, y}, {860, 80}, kRow);
     eng::Transform& r = row->transform();
-    const std::string caption = std::string("\"S!\" in ") + LessonCatalogue::byNumber(lesson)->numberLabel;
+    std::string caption = localised::pick(questtexts::kSInLesson);
+    caption.replace(caption.find("{n}"), 3, std::to_string(lesson));
     ui::text(r, "Caption", {-200, 0}, {420, 70}, 34, caption)->alignment = eng::TextAnchor::MiddleLeft;
     eng::Text* grade = ui::text(r, "Grade", {90, 0}, {140, 70}, 44, "", kGold);
     grade->gameObject().addComponent<QuestLessonNumber>()->questLessonNumber = lesson;
@@ -162,13 +166,14 @@ void lessonQuest(eng::Transform& t, int lesson) {
 
 eng::GameObject* buildQuestPanel(eng::Scene& scene) {
     (void)scene;
-    eng::Canvas* c = menuCanvas(objects::kQuestsCanvas, "QUESTS");
+    eng::Canvas* c = menuCanvas(objects::kQuestsCanvas, localised::pick(questtexts::kQuests));
     eng::Transform& t = c->gameObject().transform();
-    ui::text(t, "StrokeHeading", {-470, 370}, {860, 60}, 40, "Strokes");
-    strokeQuest<QLClaimed>(t, 250, "Topspin loops", Quest::TopSpin, kTopSpinTarget);
-    strokeQuest<QL2Claimed>(t, 80, "Step-around forehands", Quest::StepAroundFH, kStepAroundTarget);
-    strokeQuest<QL3Claimed>(t, -90, "Drop shots", Quest::dropShot, kDropShotTarget);
-    ui::text(t, "LessonHeading", {470, 370}, {860, 60}, 40, "Lessons");
+    ui::text(t, "StrokeHeading", {-470, 370}, {860, 60}, 40, localised::pick(questtexts::kStrokes));
+    strokeQuest<QLClaimed>(t, 250, localised::pick(questtexts::kTopspinLoops), Quest::TopSpin, kTopSpinTarget);
+    strokeQuest<QL2Claimed>(t, 80, localised::pick(questtexts::kStepAroundForehands), Quest::StepAroundFH,
+                            kStepAroundTarget);
+    strokeQuest<QL3Claimed>(t, -90, localised::pick(questtexts::kDropShots), Quest::dropShot, kDropShotTarget);
+    ui::text(t, "LessonHeading", {470, 370}, {860, 60}, 40, localised::pick(questtexts::kLessons));
     lessonQuest<QL4Claimed>(t, 1);
     lessonQuest<QL5Claimed>(t, 2);
     lessonQuest<QL6Claimed>(t, 3);

@@ -3,8 +3,10 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/camera/AutoCam.h"
 #include "game/core/Ball_Checker_If_Null.h"
 #include "game/core/Names.h"
@@ -12,10 +14,12 @@
 #include "game/player/BatMe_Sound_P.h"
 #include "game/player/BatMe_Trigger_III_P.h"
 #include "game/player/BatMe_Trigger_III_WL.h"
+#include "game/player/freeze.h"
 #include "game/practice/MannuallyTurnOffInstructions.h"
 #include "game/practice/colourChangeTiips.h"
 #include "game/rally/SecondaryCollisionDetection_P.h"
 #include "game/rally/SecondaryCollisionDetection_WL.h"
+#include "scenes/pieces/PausePieces.h"
 #include "scenes/pieces/PracticeUi.h"
 
 namespace scenes::pieces {
@@ -81,10 +85,22 @@ void createTouchReminder(eng::Transform& parent) {
     reminder->gameObject().setTag(tags::kReminder);
     reminder->raycastTarget = false;
     reminder->setEnabled(false);
-    eng::Text* text = ui::text(parent, "ReminderText", {300, -360}, {600, 60}, 40, "Touch the screen to hold the paddle");
+    eng::Text* text = ui::text(parent, "ReminderText", {300, -360}, {900, 60}, 40, "Touch the screen to hold the paddle");
     text->gameObject().setTag(tags::kReminderText);
     text->raycastTarget = false;
     text->setEnabled(false);
+}
+
+eng::Button* createPracticePause(eng::Scene& scene, eng::Vec2 at, bool practiceClock) {
+    eng::Canvas* canvas = ui::canvas("PauseCanvas", 30);
+    canvas->gameObject().setTag(tags::kPauseCanvas);
+    eng::Button* pause = ui::button(canvas->gameObject().transform(), "BtnPause", at, {110, 110}, "", "Sprites/Icon_Pause");
+    // The menu has no control modes here: only Resume and Home.
+    eng::ui::createElement("PauseMenu", canvas->gameObject().transform(), {}, {900, 600});
+    scene.createGameObject("GameSpeed")->addComponent<freeze>();
+    // Over the lesson's tips button and HUD; the start banner and results never show with it.
+    createPauseMenu(scene, *pause, 32, practiceClock);
+    return pause;
 }
 
 }  // namespace scenes::pieces

@@ -1,6 +1,7 @@
 #pragma once
 /// Pieces the practice scenes (lessons, warm-up rally) add to the rally pieces.
 #include "engine/core/Scene.h"
+#include "engine/math/Math.h"
 
 namespace eng {
 class Button;
@@ -22,5 +23,11 @@ void createPracticeCamera(eng::Scene& scene, bool autoCamEnabled);
 eng::Button* createTipsButton(eng::Transform& parent, int color);
 /// The touch reminder (tags "Reminder", "ReminderText"), hidden.
 void createTouchReminder(eng::Transform& parent);
+
+/// The canvas "PauseCanvas" (tag "PauseCanvas") with the pause button "BtnPause" at `at`, and
+/// the pause menu it opens (Resume, Home; Escape and the device back key press the button):
+/// game time stops and comes back at the speed setting; with `practiceClock` (a lesson) the
+/// clock's ticking pauses too. Call after the paddle is made.
+eng::Button* createPracticePause(eng::Scene& scene, eng::Vec2 at, bool practiceClock);
 
 }  // namespace scenes::pieces

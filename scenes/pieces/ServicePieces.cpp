@@ -12,25 +12,26 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AskToRateUs.h"
 #include "game/services/CountryDetection.h"
-#include "game/services/disableAllOtherButtons.h"
 #include "game/services/GDPRConsent.h"
 #include "game/services/LEDText.h"
-#include "game/services/linkTo1xbet.h"
 #include "game/services/Locating.h"
-#include "game/services/open1xbeturl.h"
-#include "game/services/openUrlPerRating.h"
-#include "game/services/play1xbetbanner.h"
 #include "game/services/Play1xbetbanner3d.h"
 #include "game/services/PlayAdsWhenReturnToHome.h"
 #include "game/services/ReActivate3Dbanner.h"
 #include "game/services/RemoteLedMsg.h"
 #include "game/services/RestrictedRegions1xbet.h"
-#include "game/services/saveRatedVariable.h"
 #include "game/services/SponsorFrames.h"
 #include "game/services/TurnAskToRateUsOn.h"
 #include "game/services/TurnManualSeekRatingOn.h"
+#include "game/services/disableAllOtherButtons.h"
+#include "game/services/linkTo1xbet.h"
+#include "game/services/open1xbeturl.h"
+#include "game/services/openUrlPerRating.h"
+#include "game/services/play1xbetbanner.h"
+#include "game/services/saveRatedVariable.h"
 #include "game/services/urltoemail.h"
 #include "game/services/userrating.h"
+#include "game/ui/MenuTexts.h"
 #include "scenes/AssetResources.h"
 
 namespace scenes::pieces {
@@ -300,7 +301,8 @@ eng::Button* buildSupportLink(eng::Scene& scene, eng::Transform* parent) {
         c->setLayer(layers::kUI);
         parent = &c->transform();
     }
-    eng::Button* b = textButton(*parent, "ButtonSupport", "Support", {0, 0}, {240, 90}, eng::Color{0.20f, 0.35f, 0.65f, 1.0f});
+    eng::Button* b = textButton(*parent, "ButtonSupport", localised::pick(menutexts::kSupport), {0, 0}, {240, 90},
+                                eng::Color{0.20f, 0.35f, 0.65f, 1.0f});
     eng::RectTransform* rt = eng::RectTransform::ensure(b->gameObject());
     rt->setAnchors({0, 1}, {0, 1});
     rt->setPivot({0, 1});

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "assets/Models.h"
 #include "assets/Shop.h"
@@ -25,6 +26,7 @@
 #include "game/practice/BallLaunchEmpty_FH_E.h"
 #include "game/profile/AwakeShelfPosSaved.h"
 #include "game/profile/BuyPaddleBGSelection.h"
+#include "game/profile/BuyPriceCaption.h"
 #include "game/profile/CheckLockStatusVUV.h"
 #include "game/profile/CheckLockStatusZIZ.h"
 #include "game/profile/CheckingLockStatusVAV.h"
@@ -37,6 +39,7 @@
 #include "game/profile/EnoughCookiesToInteact.h"
 #include "game/profile/PaddleBttn.h"
 #include "game/profile/PaddleChoiceDisplay.h"
+#include "game/profile/PaddlePriceLabel.h"
 #include "game/profile/SelectedWhichPaddle.h"
 #include "game/profile/ShelfItem.h"
 #include "game/profile/ShopCatalogue.h"
@@ -126,17 +129,23 @@ ListParts createPaddleList(eng::GameObject& canvas) {
         picture->raycastTarget = false;
         text(b->transform(), "Name", {0, -106}, {320, 46}, 34, paddleName(id));
         // Below the name; a long translation shrinks rather than wrapping onto it.
-        eng::Text* price =
-            text(b->transform(), "Price", {0, -146}, {326, 34}, 22,
-                 id == 1 ? std::string(localised::pick(shoptexts::kOwned))
-                         : std::to_string(shopcatalogue::cashPrice(id)) + " " + localised::pick(shoptexts::kCashPrice) +
-                               " / " + std::to_string(shopcatalogue::cookiesPrice(id)) + " " +
-                               localised::pick(shoptexts::kCookiesPrice));
+        const std::string owned = localised::pick(shoptexts::kOwned);
+        const std::string priced =
+            id == 1
+                ? owned
+                : std::to_string(shopcatalogue::cashPrice(id)) + " " + localised::pick(shoptexts::kCashPrice) + " / " +
+                      std::to_string(shopcatalogue::cookiesPrice(id)) + " " + localised::pick(shoptexts::kCookiesPrice);
+        eng::Text* price = text(b->transform(), "Price", {0, -146}, {326, 34}, 22, priced);
         price->bestFit = true;
         price->minSize = 12;
         price->maxSize = 22;
 
         auto* button = b->gameObject().addComponent<PaddleBttn>();
+        auto* priceLabel = price->gameObject().addComponent<PaddlePriceLabel>();
+        priceLabel->paddleButton = button;
+        priceLabel->label = price;
+        priceLabel->price = priced;
+        priceLabel->owned = owned;
         button->Locked = id != 1;
         button->_paddleChoiceDisplayScript = display;
         button->scrollView = scroll;
@@ -171,6 +180,11 @@ template <class Enough>
 Enough* buyButton(eng::Transform& panel, const char* name, eng::Vec2 at, const char* caption, const char* sprite,
                   eng::GameObject& buyPanel, BuyPaddleBGSelection* selection) {
     eng::Button* b = ui::button(panel, name, at, {420, 130}, caption, sprite, 40);
+    auto* price = b->gameObject().template addComponent<BuyPriceCaption>();
+    price->selection = selection;
+    price->label = b->gameObject().template getComponentInChildren<eng::Text>();
+    price->word = caption;
+    price->cash = std::is_same_v<Enough, EnoughCashToInteract>;
     auto* enough = b->gameObject().template addComponent<Enough>();
     enough->BuyForPanel = &buyPanel;
     enough->PaddleSelectionScript = selection;
@@ -417,11 +431,13 @@ void buildShop(eng::Scene& scene, ShopView view) {
                                      "Sprites/Button_Grey");
     const eng::Ref<eng::GameObject> mainRef = mainCam, secRef = secCam;
     const eng::Ref<TouchControlsShop_II> touchRef = touch;
-    toList->onClick.addListener([mainRef, secRef, touchRef] {
+    toList->onClick.addListener([mainRef, secRef, touchRef, shopping] {
         if (touchRef) {
             touchRef->sendPaddleBack();
             touchRef->setEnabled(false);
         }
+        // LIST shows during the try-out too: no ball is fed behind the list.
+        if (shopping) shopping->setTryOut(false);
         ShopViewSwitch::handOverCamera(mainRef.get(), secRef.get());
         openShop();
     });

@@ -24,6 +24,7 @@ const Expectation kExpected[] = {
     {"Sounds/FloorBounce", 0.04, 0.12, false, true},     {"Sounds/ScoreChime", 0.4, 1.5, false, false},
     {"Sounds/ButtonClick", 0.01, 0.06, false, true},     {"Sounds/ButtonClickSoft", 0.01, 0.08, false, true},
     {"Sounds/CountdownBeep", 0.1, 0.4, false, false},    {"Sounds/CountdownGo", 0.2, 0.8, false, false},
+    {"Sounds/Countdown321", 3.2, 3.8, false, false},
     {"Sounds/ClockTick", 0.01, 0.1, false, true},        {"Sounds/FiveSecondsAlarm", 4.9, 5.1, false, false},
     {"Sounds/AirHorn", 0.8, 2.5, false, false},          {"Sounds/CrowdAmbience", 4.0, 12.0, true, false},
     {"Sounds/CrowdCheer", 1.5, 4.0, false, false},       {"Sounds/FireWhoosh", 0.3, 1.2, false, false},

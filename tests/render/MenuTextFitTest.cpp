@@ -1,6 +1,7 @@
 // The home menu's texts (its shop, reward calendar and fan letter among them) and the pause
 // menu's in all twelve languages, laid out with the fonts the window draws with: every text fits
-// its box at 1280x720 and 1920x1080, has all its glyphs, and no two texts shown together overlap. Needs no display:
+// its box at 1280x720 and 1920x1080, has all its glyphs, and no two texts shown together overlap.
+// The lessons' and the warm-up's texts (English only) fit their boxes too. Needs no display:
 // SDL_ttf lays out in memory.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
+#include "game/practice/LessonCatalogue.h"
+#include "game/practice/LessonNames.h"
+#include "game/ui/MenuTexts.h"
 
 namespace {
 
@@ -26,6 +30,7 @@ struct Drawn {
     eng::Rect ink;   // the laid-out text, placed in the box as the renderer places it
     bool shown;
     const eng::Canvas* canvas;
+    int pixelSize;
 };
 
 std::string pathOf(const eng::GameObject& go) {
@@ -78,7 +83,7 @@ protected:
             const eng::Rect ink{x, top ? box.y + box.height - h : box.center().y - h / 2, w, h};
             // Each canvas is checked as it looks when shown; panels and texts hidden stay hidden.
             const bool shown = t->isActiveAndEnabled();
-            out.push_back({pathOf(t->gameObject()), box, ink, shown, canvas->rootCanvas()});
+            out.push_back({pathOf(t->gameObject()), box, ink, shown, canvas->rootCanvas(), req.pixelSize});
             EXPECT_TRUE(fonts_->missingGlyphs(t->text).empty()) << out.back().path << " \"" << t->text << "\"";
         }
         return out;
@@ -116,13 +121,62 @@ TEST_P(MenuTextFit, HomeShopAndPauseMenuTextsFitAndDoNotOverlap) {
         engine.scene().find("WelcomeBack", true)->getComponent<eng::Text>()->setEnabled(true);
         for (const char* canvas :
              {objects::kHomeMenuButtonCanvas, objects::kLoadingCanvas, objects::kQuitCanvas, objects::kSettingsCanvas,
-              objects::kShopCanvas, "ShelfCanvas", objects::kDailyRewardsCanvas, "FanLetterCanvas"}) {
+              objects::kShopCanvas, "ShelfCanvas", objects::kDailyRewardsCanvas, "FanLetterCanvas",
+              objects::kQuestsCanvas, "CanvasSupport"}) {
             SCOPED_TRACE(canvas);
             check(layOut(*engine.scene().find(canvas, true)));
+        }
+        {
+            // The notice of a damaged save stands where the greeting would (a new profile is
+            // never greeted).
+            SCOPED_TRACE("the notice of a damaged save");
+            engine.scene().find("WelcomeBack", true)->getComponent<eng::Text>()->setEnabled(false);
+            eng::GameObject* plate = engine.scene().find("SaveProblemPlate", true);
+            plate->setActive(true);
+            plate->transform()
+                .find("SaveProblemNotice")
+                ->gameObject()
+                .getComponent<eng::Text>()
+                ->setText(localised::pick(menutexts::kSaveMovedAside));
+            check(layOut(*engine.scene().find(objects::kHomeMenuButtonCanvas, true)));
         }
         ASSERT_TRUE(engine.loadSceneNow(scenes::kStandardMatch));
         engine.frame();
         check(layOut(*engine.scene().find(objects::kPauseCanvas, true)));
+    }
+}
+
+// The lessons (English only) and the warm-up: every text of their screens fits its box.
+class PracticeTextFit : public MenuTextFit {};
+
+TEST_F(PracticeTextFit, LessonAndWarmUpTextsFitTheirBoxes) {
+    ASSERT_TRUE(fonts_->ready()) << "no font found (install fonts-noto-core and fonts-noto-cjk)";
+    eng::Localization::setFlagLanguage("English");
+    std::vector<std::string> scenesToCheck;
+    for (const LessonEntry& lesson : LessonCatalogue::all()) scenesToCheck.push_back(lesson.scene);
+    scenesToCheck.push_back(scenes::kWarmUp);
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (const std::string& name : scenesToCheck) {
+            SCOPED_TRACE(name + " " + std::to_string(w) + "x" + std::to_string(h));
+            eng::Log::setEcho(false);
+            eng::EngineConfig cfg;
+            cfg.dataDir = ::testing::TempDir() + "/tt-practice-text-fit";
+            cfg.screenWidth = w;
+            cfg.screenHeight = h;
+            eng::Engine engine(cfg);
+            ASSERT_TRUE(engine.loadSceneNow(name));
+            engine.frame();
+            std::vector<eng::Canvas*> canvases;
+            for (eng::GameObject* root : engine.scene().rootObjects())
+                if (auto* c = root->getComponent<eng::Canvas>()) canvases.push_back(c);
+            // A line's ink box is a little taller than its font size, which a box may cut
+            // unseen; a text that wraps onto a second line may not.
+            for (eng::Canvas* c : canvases)
+                for (const Drawn& d : layOut(c->gameObject())) {
+                    EXPECT_LE(d.ink.width, d.box.width + 1) << d.path << " is wider than its box";
+                    EXPECT_LE(d.ink.height, d.box.height + 0.3f * static_cast<float>(d.pixelSize)) << d.path << " wraps out of its box";
+                }
+        }
     }
 }
 

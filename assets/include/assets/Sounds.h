@@ -34,6 +34,9 @@ Pcm makeButtonClick(bool soft = false);
 /// Countdown beep (~0.25 s); `go` is the longer, higher last one.
 Pcm makeCountdownBeep(bool go = false);
 
+/// A lesson's 3-2-1: a beep on each digit, a second apart, and the go as the drill starts (3.5 s).
+Pcm makeCountdown321();
+
 /// Practice-clock tick (~60 ms).
 Pcm makeClockTick();
 

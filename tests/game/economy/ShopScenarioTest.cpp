@@ -2,6 +2,7 @@
 // paying in cookies, equipping, the equipped paddle in the match, the 3D shelf and the
 // try-out rally played by the autoplay bot.
 #include <memory>
+#include <vector>
 
 #include "bot/AutoplayBot.h"
 #include "engine/render/Camera.h"
@@ -10,8 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Names.h"
+#include "game/player/InputControls4StadiumV.h"
 #include "game/player/PaddleModelFromSaving.h"
 #include "game/player/PlayerBehaviourDetector.h"
+#include "game/practice/DrillLauncher.h"
 #include "game/practice/HitCountDisplay.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/Player.h"
@@ -152,6 +155,45 @@ TEST_F(ShopScenario, EquippingTheBasePaddleLightsOnlyItsRing) {
     for (int id = 1; id <= 6; ++id) EXPECT_EQ(shown(std::string(kList) + "Ring" + std::to_string(id)), id == 1) << id;
 }
 
+// What the list shows of a paddle bought: its ring as the equipped one and "OWNED" for its
+// price, at once and after a restart.
+TEST_F(ShopScenario, ABoughtPaddleIsRingedAndShownOwnedNotPriced) {
+    const auto priceOf = [this](int id) {
+        return engine->scene().find(paddleButton(id) + "/Price")->getComponent<eng::Text>()->text;
+    };
+    const auto ringed = [this](int lit) {
+        for (int id = 1; id <= 6; ++id)
+            EXPECT_EQ(shown(std::string(kList) + "Ring" + std::to_string(id)), id == lit) << id;
+    };
+    openShopWith([](Player& p) { p.Money = 30000; });
+    EXPECT_EQ(priceOf(1), "OWNED");
+    EXPECT_EQ(priceOf(5), "24000 cash / 240 cookies");
+    openBuyPanel(5);
+    buyWith(kBuyCash);
+    engine->frame();
+    ringed(5);
+    EXPECT_EQ(priceOf(5), "OWNED");
+    EXPECT_EQ(priceOf(4), "12000 cash / 120 cookies");
+
+    startGame(scenes::kFixtureShopList);
+    engine->runFrames(3);
+    ringed(5);
+    EXPECT_EQ(priceOf(5), "OWNED");
+    EXPECT_EQ(priceOf(2), "10000 cash / 100 cookies");
+}
+
+// The buy panel says what the paddle costs in each currency, whether it can be paid or not.
+TEST_F(ShopScenario, TheBuyButtonsShowThePricesOfThePanelsPaddle) {
+    openShopWith([](Player& p) { p.Money = 12000; });
+    openBuyPanel(5);
+    EXPECT_EQ(caption(kBuyCash), "CASH\n24000");
+    EXPECT_EQ(caption(kBuyCookies), "COOKIES\n240");
+    tap("CanvasRacket/BuyPanel/BttnBuyCancel");
+    openBuyPanel(4);
+    EXPECT_EQ(caption(kBuyCash), "CASH\n12000");
+    EXPECT_EQ(caption(kBuyCookies), "COOKIES\n120");
+}
+
 TEST_F(ShopScenario, TheBoughtPaddleIsTheOneInTheMatch) {
     openShopWith([](Player& p) { p.Money = 30000; });
     openBuyPanel(5);
@@ -250,6 +292,31 @@ TEST_F(ShelfScenario, TheTryOutRallyReturnsBallsWithTheChosenPaddle) {
     tap("ShelfCanvas/BttnDone");
     EXPECT_FALSE(engine->scene().find("ShelfCanvas/BttnDone", true)->activeInHierarchy());
     EXPECT_EQ(eng::Camera::main()->gameObject().name(), "ShopSecondCamera");
+}
+
+// LIST is on screen during the try-out too: leaving by it ends the rally, so no ball is fed
+// behind the list (or the home menu after it) and the paddle no longer follows the finger.
+TEST_F(ShelfScenario, LeavingTheTryOutByTheListEndsTheRally) {
+    startGame(scenes::kFixtureShopShelf);
+    engine->runFrames(3);
+    tapAt(onScreen("ShelfPaddle3"));
+    engine->runFrames(60);
+    tap("ShelfCanvas/DescriptionPanel/BttnTry");
+    engine->runFrames(60 * 3);
+    ASSERT_TRUE(engine->scene().find("BallLaunchEmptyTryOut")->getComponent<DrillLauncher>()->enabled());
+
+    tap("ShelfCanvas/BttnShelfToList");
+    EXPECT_TRUE(engine->scene().find("CanvasRacket")->getComponent<eng::Canvas>()->enabled());
+    EXPECT_FALSE(engine->scene().find("BallLaunchEmptyTryOut")->getComponent<DrillLauncher>()->enabled());
+    EXPECT_FALSE(
+        eng::GameObject::findWithTag(tags::kPlayerBatHolder)->getComponent<InputControls4StadiumV>()->enabled());
+    EXPECT_FALSE(engine->scene().find("ShelfCanvas/BttnDone", true)->activeInHierarchy());
+    // The ball in play ends its rally; none follows it.
+    engine->runFrames(60 * 10);
+    std::vector<eng::GameObject*> balls;
+    for (const char* tag : {tags::kPingPongBall, tags::kPingPongBallP, tags::kPingPongBallDub, tags::kPingPongBypass})
+        engine->scene().findGameObjectsWithTag(tag, balls);
+    EXPECT_TRUE(balls.empty()) << balls.size() << " balls still in play behind the list";
 }
 
 }  // namespace

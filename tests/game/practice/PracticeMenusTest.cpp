@@ -1,17 +1,17 @@
 // The lesson menu and the quest panel built by their scene pieces in a fixture scene with the
 // profile holder; buttons are pressed through their click handlers.
-#include "tests/game/GameTestEngine.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -26,6 +26,7 @@
 #include "game/profile/Player.h"
 #include "game/ui/StaticScript.h"
 #include "scenes/pieces/PracticeMenuPieces.h"
+#include "tests/game/GameTestEngine.h"
 
 namespace {
 
@@ -182,6 +183,35 @@ TEST_F(PracticeMenus, AClaimPaysOnceAndIsRememberedAcrossARestart) {
     EXPECT_FALSE(claim()->interactable());
     EXPECT_FALSE(claim()->press());
     EXPECT_EQ(profile->Money, scenes::pieces::kLessonQuestCash) << "the saved balance, unchanged";
+}
+
+// The quest panel speaks the menu's language, as the home button that opens it does.
+TEST_F(PracticeMenus, TheQuestPanelIsInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* strokes;
+        const char* topspin;
+        const char* lessonOne;
+        const char* claim;
+        const char* close;
+    };
+    for (const Case& c :
+         {Case{"English", "QUESTS", "Strokes", "Topspin loops", "\"S!\" in Lesson 1", "Claim", "Close"},
+          Case{"German", "AUFGABEN", "Schläge", "Topspin-Loops", "\"S!\" in Lektion 1", "Abholen", "Schließen"},
+          Case{"Japanese", "クエスト", "ショット", "トップスピンループ", "レッスン1で「S!」", "受け取る", "閉じる"},
+          Case{"Elvish", "QUESTS", "Strokes", "Topspin loops", "\"S!\" in Lesson 1", "Claim", "Close"}}) {
+        SCOPED_TRACE(c.language);
+        eng::Localization::setFlagLanguage(c.language);
+        start();
+        EXPECT_EQ(text(kQuestPanel + "Title"), c.title);
+        EXPECT_EQ(text(kQuestPanel + "StrokeHeading"), c.strokes);
+        EXPECT_EQ(text(kQuestPanel + "StrokeQuest/Caption"), c.topspin);
+        EXPECT_EQ(text(kQuestPanel + "LessonQuest/Caption"), c.lessonOne);
+        EXPECT_EQ(text(kQuestPanel + "LessonQuest/ButtonClaim/Text"), c.claim);
+        EXPECT_EQ(text(kQuestPanel + "ButtonClose/Text"), c.close);
+    }
+    eng::Localization::setFlagLanguage("");
 }
 
 }  // namespace

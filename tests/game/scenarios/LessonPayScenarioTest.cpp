@@ -64,16 +64,7 @@ protected:
         p->LoadPlayer();
         return p;
     }
-    void tap(const char* path) {
-        eng::GameObject* go = eng::GameObject::find(path);
-        ASSERT_NE(go, nullptr) << path;
-        ASSERT_TRUE(go->getComponent<eng::Button>()->interactable()) << path;
-        const eng::Vec2 at = go->getComponent<eng::RectTransform>()->screenRect().center();
-        engine->input().pointerDown(3, at);
-        engine->frame();
-        engine->input().pointerUp(3, at);
-        engine->runFrames(3);
-    }
+    void tap(const char* path) { game_test::tapButton(*engine, path); }
     void seconds(double s) { engine->runFrames(static_cast<int>(s * 60)); }
     static int logged(const std::string& text) {
         return static_cast<int>(std::count_if(eng::Log::lines().begin(), eng::Log::lines().end(),

@@ -3,16 +3,20 @@
 // its moment and rising to full, both heard through the scene's listener and kept going while the rallies are played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bot/AutoplayBot.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/core/Names.h"
 #include "scenes/AssetResources.h"
 #include "tests/game/GameTestEngine.h"
@@ -25,12 +29,13 @@ class VoiceLog final : public eng::AudioOutput {
 public:
     struct Voice {
         std::string clip;
+        const eng::AudioClip* sound = nullptr;
         double startedAt = 0;
         float firstGain = 0, gain = 0;
         bool loop = false, stopped = false;
     };
     void startVoice(eng::VoiceId id, const eng::AudioClip& clip, double, const eng::VoiceState& s) override {
-        voices[id] = {clip.name(), now, s.gain, s.gain, s.loop, false};
+        voices[id] = {clip.name(), &clip, now, s.gain, s.gain, s.loop, false};
     }
     void updateVoice(eng::VoiceId id, const eng::VoiceState& s) override { voices[id].gain = s.gain; }
     void seekVoice(eng::VoiceId, double) override {}
@@ -129,6 +134,38 @@ TEST(StadiumSound, ALessonHasTheCrowdUnderItsMusic) {
     EXPECT_NEAR(crowd->gain, crowd->firstGain, 1e-6f) << "the crowd's level moved";
     EXPECT_TRUE(crowd->loop);
     EXPECT_FALSE(crowd->stopped);
+}
+
+// The lesson's countdown is heard on each of its three digits, not only on the first.
+TEST(StadiumSound, ALessonsCountdownSoundsOnEveryDigit) {
+    std::vector<double> shownAt;  // game seconds at which "3", "2" and "1" appeared
+    const char* digits[] = {"BannerCanvas/3", "BannerCanvas/2", "BannerCanvas/1"};
+    const Played played = play(scenes::kPFHBH, 60 * 12, [&](int, const VoiceLog&) {
+        const size_t next = shownAt.size();
+        if (next < 3)
+            if (eng::GameObject* d = eng::GameObject::find(digits[next]); d && d->activeInHierarchy()) shownAt.push_back(eng::Time::time());
+    });
+    ASSERT_EQ(shownAt.size(), 3u) << "the countdown did not run";
+    for (size_t i = 0; i < shownAt.size(); ++i) {
+        // The loudest of the one-shot voices in the first 0.2 s of the digit.
+        double loudest = 0;
+        for (const auto& [id, v] : played.voices->voices) {
+            if (v.loop || !v.sound) continue;
+            const double from = shownAt[i] - v.startedAt;
+            const eng::AudioClip& c = *v.sound;
+            const auto first = static_cast<long>(std::max(0.0, from) * c.sampleRate());
+            const auto last = static_cast<long>((from + 0.2) * c.sampleRate());
+            if (last <= 0 || first >= static_cast<long>(c.frames())) continue;
+            double sum = 0;
+            long n = 0;
+            for (long f = first; f < std::min(last, static_cast<long>(c.frames())); ++f, ++n) {
+                const float x = c.samples()[static_cast<size_t>(f) * static_cast<size_t>(c.channels())];
+                sum += x * x;
+            }
+            if (n > 0) loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(n)) * v.firstGain);
+        }
+        EXPECT_GT(loudest, 0.1) << "the digit " << 3 - i << " is silent";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // in a fixture scene named like the home menu and pressed through the touch input.
 #include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/profile/FirstTimeDetection.h"
 #include "game/services/AskToRateUs.h"
 #include "game/services/TurnAskToRateUsOn.h"
@@ -185,6 +186,21 @@ TEST_F(MenuServices, SupportButtonOpensTheMailAddress) {
         }
         EXPECT_EQ(logged(eng::Settings::kSupportEmail), c.linesNamingTheKey);
     }
+}
+
+// The support button sits on the home page among translated buttons: it speaks their language.
+TEST_F(MenuServices, TheSupportButtonIsInThePlayersLanguage) {
+    for (auto [language, caption] : {std::pair{"English", "Support"}, std::pair{"German", "Hilfe"},
+                                     std::pair{"Korean", "고객 지원"}, std::pair{"Elvish", "Support"}}) {
+        SCOPED_TRACE(language);
+        eng::Localization::setFlagLanguage(language);
+        restart(scenes::kStartMenu);
+        scenes::pieces::buildSupportLink(scene());
+        frames(1);
+        EXPECT_EQ(scene().find("CanvasSupport/ButtonSupport/ButtonSupportLabel")->getComponent<eng::Text>()->text,
+                  caption);
+    }
+    eng::Localization::setFlagLanguage("");
 }
 
 }  // namespace

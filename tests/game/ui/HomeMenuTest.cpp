@@ -1,6 +1,9 @@
 // The home menu played through the input: the opening page, the back key and the quit question,
 // the intro image of the first arrival, the mode buttons, the settings kept across a restart,
 // and the match's pause menu.
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Prefs.h"
 #include "engine/services/TestAdScreen.h"
@@ -96,6 +99,66 @@ TEST_F(MenuScene, NoLeavesTheQuitQuestionAndTheSettingsKeepTheBackKeyFromAskingI
     EXPECT_FALSE(canvasOn(objects::kSettingsCanvas));
 }
 
+// The fan letter belongs to the home page: the settings, the quit question and the reward
+// calendar lie over its button, which a tap there no longer reaches.
+TEST_F(MenuScene, TheFanLetterStaysUnderTheSettingsTheQuitQuestionAndTheCalendar) {
+    const auto letterOpens = [this] {
+        tap("FanLetterCanvas/BttnFanLetter");
+        return object("FanLetterCanvas/FanLetterPanel")->activeInHierarchy();
+    };
+    openHomeMenu();
+    tap("ButtonSettings");
+    seconds(0.5);
+    ASSERT_TRUE(canvasOn(objects::kSettingsCanvas));
+    EXPECT_FALSE(letterOpens()) << "over the settings";
+    tap("Canvas/Panel1/Button4");
+    seconds(0.5);
+
+    tap("ButtonQuit");
+    ASSERT_TRUE(canvasOn(objects::kQuitCanvas));
+    EXPECT_FALSE(letterOpens()) << "over the quit question";
+    tap("QuitCanvas/Box/ButtonNo");
+
+    tap("ButtonDailyRewards");
+    ASSERT_TRUE(canvasOn(objects::kDailyRewardsCanvas));
+    EXPECT_FALSE(letterOpens()) << "over the calendar";
+    tap("CanvasOfCalendar/CalendarPanel/BttnCalendarClose");
+    EXPECT_TRUE(letterOpens()) << "on the home page";
+}
+
+// A damaged profile file is kept aside and the player is told on the home page, once: the log
+// alone would leave a reset balance unexplained.
+TEST_F(MenuScene, ADamagedSaveIsToldOnTheHomePageOnce) {
+    const auto noticeShown = [this] {
+        const auto* t = object("SaveProblemNotice")->getComponent<eng::Text>();
+        return t->isActiveAndEnabled() && !t->text.empty();
+    };
+    openHomeMenu();
+    EXPECT_FALSE(noticeShown()) << "no problem, no notice";
+    {
+        std::ofstream damaged(dataDir + "/player.qbz", std::ios::trunc);
+        damaged << "{\"format\": \"tt-stadium-profile\", \"vers";
+    }
+    startProcess();
+    load(scenes::kStartMenu);
+    seconds(0.2);
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(object("SaveProblemNotice")->getComponent<eng::Text>()->text,
+              "Your saved progress could not be read. It was kept aside and a new profile started.");
+    bool kept = false;
+    for (const auto& f : std::filesystem::directory_iterator(dataDir))
+        kept = kept || f.path().filename().string().rfind("player.qbz.corrupt-", 0) == 0;
+    EXPECT_TRUE(kept) << "the damaged file is kept";
+    // The next visit of the home menu in this run, and the next run, say nothing more.
+    load(scenes::kStartMenu);
+    seconds(0.2);
+    EXPECT_FALSE(noticeShown());
+    startProcess();
+    load(scenes::kStartMenu);
+    seconds(0.2);
+    EXPECT_FALSE(noticeShown());
+}
+
 TEST_F(MenuScene, TheIntroImageShowsOnTheFirstArrivalOfTheProcessOnly) {
     load(scenes::kStartMenu);
     seconds(0.1);
@@ -173,6 +236,11 @@ TEST_F(MenuScene, SettingsChoicesSurviveARestartOfTheProgram) {
     EXPECT_EQ(Player::find()->speed, 1);
     EXPECT_EQ(eng::AudioListener::volume(), 0.0f) << "the sound stays off";
     EXPECT_EQ(object("Canvas/Panel1/Button1/Text")->getComponent<eng::Text>()->text, "控制");
+    // The panels' titles and the speed row's label follow the language too.
+    for (auto [path, chinese] : {std::pair{"Canvas/Panel1/Text", "設定"}, std::pair{"Canvas/Panel2/Text", "控制"},
+                                 std::pair{"Canvas/Panel3/Text", "語言"}, std::pair{"Canvas/Panel4/Text", "音效"},
+                                 std::pair{"Canvas/Panel2/SpeedLabel", "球速"}})
+        EXPECT_EQ(object(path)->getComponent<eng::Text>()->text, chinese) << path;
     seconds(0.5);
     tap("TapAnywhere");
     seconds(1.5);
