@@ -48,6 +48,7 @@
 #include "scenes/pieces/MatchExtras.h"
 #include "scenes/pieces/PracticeUi.h"
 #include "scenes/pieces/StrokePieces.h"
+#include "scenes/pieces/UiBuilders.h"
 #include "scenes/pieces/UiElements.h"
 
 namespace scenes::pieces {
@@ -71,10 +72,9 @@ eng::Image* resultWords(eng::Transform& canvas, const char* name, const char* ta
 
 /// A full-screen result panel with its words, the result line and the way home.
 eng::GameObject* resultPanel(eng::Transform& canvas, const char* name, const std::string& title, eng::Color tint) {
-    eng::Image* bg = image(canvas, name, {}, {1920, 1080}, "Sprites/Panel", tint);
-    // A plain fill: the panel sprite's rounded frame stretched over the screen leaves the court
-    // showing in the corners.
-    bg->sprite = nullptr;
+    // A plain fill over the whole screen, whatever its shape: the panel sprite's rounded frame
+    // would leave the court showing in the corners.
+    eng::Image* bg = uib::fullScreen(canvas, name, nullptr, tint);
     text(bg->transform(), "Title", {0, 260}, {1200, 160}, 110, title);
     eng::Text* line = text(bg->transform(), "EndScoreText", {0, 60}, {1600, 120}, 56, "");
     line->gameObject().addComponent<EndScore>()->endScoreText = line;
@@ -85,6 +85,8 @@ eng::GameObject* resultPanel(eng::Transform& canvas, const char* name, const std
     bg->gameObject().setActive(false);
     return &bg->gameObject();
 }
+
+constexpr int kResultCanvasOrder = 26;
 
 }  // namespace
 
@@ -150,14 +152,16 @@ void createMatchFlow(eng::Scene& scene, eng::GameObject& scoreCanvas) {
             image(ui, "GameBall", {x, 360}, {40, 40}, "Sprites/GameBall_Filled", manager->_greyBall);
     }
 
-    // Result words and panels.
-    eng::GameObject* victoryPanel = resultPanel(ui, "Panel_Victory", "VICTORY", eng::Color::rgb8(20, 90, 40, 235));
-    eng::GameObject* lostPanel = resultPanel(ui, "Panel_Lost", "DEFEAT", eng::Color::rgb8(90, 20, 20, 235));
-    eng::Image* victoryWords = resultWords(ui, "VictoryWords", tags::kVictory, "Sprites/Button_Yellow", "YOU WIN!");
+    // Result words and panels, over every playing control (the swipe bar, the hit counter, the
+    // pause button) and under the pause menu and the statistics page.
+    eng::Transform& results = eng::ui::createCanvas("ResultCanvas", kResultCanvasOrder)->transform();
+    eng::GameObject* victoryPanel = resultPanel(results, "Panel_Victory", "VICTORY", eng::Color::rgb8(20, 90, 40, 235));
+    eng::GameObject* lostPanel = resultPanel(results, "Panel_Lost", "DEFEAT", eng::Color::rgb8(90, 20, 20, 235));
+    eng::Image* victoryWords = resultWords(results, "VictoryWords", tags::kVictory, "Sprites/Button_Yellow", "YOU WIN!");
     auto* vw = victoryWords->gameObject().addComponent<TouchVictoryWords>();
     vw->panelVictory = victoryPanel;
     vw->_playerScript = scene.findWithTag(tags::kSaving)->getComponent<Player>();
-    eng::Image* lostWords = resultWords(ui, "LostWords", tags::kLost, "Sprites/Button_Red", "YOU LOSE");
+    eng::Image* lostWords = resultWords(results, "LostWords", tags::kLost, "Sprites/Button_Red", "YOU LOSE");
     lostWords->gameObject().addComponent<TouchLostWords>()->panelLost = lostPanel;
 
     // In a match the manager calls the serves; taps must not serve for the opponent out of turn.

@@ -28,6 +28,7 @@
 #include "engine/desktop/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Localization.h"
+#include "engine/services/TestAdScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -170,12 +171,35 @@ TEST_F(MatchPresentationRender, AtEverySizeTheHudStaysOnScreenTextsApartAndTheRe
         EXPECT_GT(rallyFrames, 0) << "no rally within the run";
 
         // The end of the match, laid out at this size too.
-        GameObject* panel = engine_->scene().find("ScoreCanvas/Panel_Victory", true);
+        GameObject* panel = engine_->scene().find("ResultCanvas/Panel_Victory", true);
         ASSERT_NE(panel, nullptr);
         panel->setActive(true);
         desktop_.frameUnpaced(false);
         checkLayout(std::string(size.name) + " victory panel");
         const auto words = wordsDrawn();
+        // Nothing of the game's controls is drawn over the result; an advertisement's banner
+        // lies over every screen.
+        const auto onPanel = [&](const Text* t) {
+            for (const Transform* p = &t->transform(); p; p = p->parent())
+                if (&p->gameObject() == panel || p->gameObject().name() == TestAdScreen::kBannerName) return true;
+            return false;
+        };
+        const auto title = std::find_if(words.begin(), words.end(), [&](const GlRenderer::DrawnText& d) { return onPanel(d.text); });
+        ASSERT_NE(title, words.end()) << "the result panel draws no words";
+        for (auto it = title; it != words.end(); ++it)
+            EXPECT_TRUE(onPanel(it->text)) << "\"" << it->text->text << "\" (" << it->text->gameObject().name() << ") drawn over the result panel";
+        GameObject* pause = engine_->scene().find("PauseButtonCanvas/PauseButton");
+        ASSERT_NE(pause, nullptr);
+        const Rect pr = pause->getComponent<RectTransform>()->screenRect();
+        assets::Image shot;
+        ASSERT_TRUE(desktop_.renderer().readPixels(shot));
+        // The icon's bars cross its middle row somewhere; the brightest pixel there tells.
+        const int py = shot.height - 1 - static_cast<int>(pr.y + pr.height / 2);
+        int brightest = 0;
+        for (int px = static_cast<int>(pr.x); px < static_cast<int>(pr.x + pr.width); ++px)
+            brightest = std::max(brightest, int{shot.rgba[(static_cast<size_t>(py) * static_cast<size_t>(shot.width) + static_cast<size_t>(px)) * 4]});
+        EXPECT_LT(brightest, 120) << "the pause button's white shows over the result panel";
+        savePicture(std::string("Victory_") + size.name);
         EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const GlRenderer::DrawnText& d) {
             return d.text->gameObject().name() == "Text" && d.text->transform().parent()->gameObject().name() == "BttnHome";
         })) << "the way home is not drawn";
