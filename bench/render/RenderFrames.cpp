@@ -230,9 +230,10 @@ int main(int argc, char** argv) {
     desktop.renderer().setPassTiming(passes);
     std::vector<double> ms, stillMs, movingMs;
     int refills = 0;  // still frames whose copy was drawn first
+    int overlaid = 0;  // still frames that copied the UI too
     ms.reserve(static_cast<size_t>(frames));
     constexpr int kPasses = GlRenderer::kPassCount;
-    std::vector<double> passMs[kPasses + 1];  // + present
+    std::vector<double> passMs[2][kPasses + 1];  // still, moving; + present
     double cpu0 = 0, wall0 = 0;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -252,6 +253,7 @@ int main(int argc, char** argv) {
                 ms.push_back(d);
                 (desktop.renderer().lastStats().staticViewCopied ? stillMs : movingMs).push_back(d);
                 refills += desktop.renderer().lastStats().staticViewRefilled;
+                overlaid += desktop.renderer().lastStats().overlaysCopied;
             }
             last = now;
             continue;
@@ -263,8 +265,10 @@ int main(int argc, char** argv) {
             if (present) desktop.window().swap();
             if (f >= warmup) {
                 const GlRenderer::Stats& st = desktop.renderer().lastStats();
-                for (int p = 0; p < kPasses; ++p) passMs[p].push_back(st.passMs[p]);
-                passMs[kPasses].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tp).count());
+                auto& kind = passMs[st.staticViewCopied ? 0 : 1];
+                for (int p = 0; p < kPasses; ++p) kind[p].push_back(st.passMs[p]);
+                kind[kPasses].push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tp).count());
             }
         } else {
             desktop.frameUnpaced(present);
@@ -275,13 +279,16 @@ int main(int argc, char** argv) {
             ms.push_back(d);
             (desktop.renderer().lastStats().staticViewCopied ? stillMs : movingMs).push_back(d);
             refills += desktop.renderer().lastStats().staticViewRefilled;
+            overlaid += desktop.renderer().lastStats().overlaysCopied;
         }
     }
     if (passes) {
         const char* names[kPasses + 1] = {"clear", "opaque", "shadows", "blended", "ui", "present"};
-        std::printf("passes median_ms:");
-        for (int p = 0; p <= kPasses; ++p) std::printf(" %s=%.3f", names[p], percentile(passMs[p], 0.5));
-        std::printf("\n");
+        for (int k = 0; k < 2; ++k) {
+            std::printf("passes %s median_ms:", k == 0 ? "still" : "moving");
+            for (int p = 0; p <= kPasses; ++p) std::printf(" %s=%.3f", names[p], percentile(passMs[k][p], 0.5));
+            std::printf("\n");
+        }
     }
     const double cpuPerSecond = (cpuSeconds() - cpu0) / (std::chrono::duration<double>(Clock::now() - start).count() - wall0);
     const GlRenderer::Stats st = desktop.renderer().lastStats();
@@ -299,9 +306,10 @@ int main(int argc, char** argv) {
     // Frames whose static world was copied (the camera held still) and the others, apart; the
     // refills are still frames that drew the copy first, as dear as a moving one.
     const double share = 100.0 / static_cast<double>(std::max<size_t>(1, ms.size()));
-    std::printf(" still=%.0f%% refilled=%.0f%% still_median_ms=%.3f moving_median_ms=%.3f moving_p95_ms=%.3f",
-                share * static_cast<double>(stillMs.size()), share * refills, percentile(stillMs, 0.5),
-                percentile(movingMs, 0.5), percentile(movingMs, 0.95));
+    std::printf(
+        " still=%.0f%% refilled=%.0f%% overlaid=%.0f%% still_median_ms=%.3f moving_median_ms=%.3f moving_p95_ms=%.3f",
+        share * static_cast<double>(stillMs.size()), share * refills, share * overlaid, percentile(stillMs, 0.5),
+        percentile(movingMs, 0.5), percentile(movingMs, 0.95));
     std::printf(" draw_calls=%d meshes=%d ui_quads=%d\n", st.drawCalls, st.meshesDrawn, st.uiQuads);
     if (bot) engine.input().removeSource(bot.get());
     desktop.stop();

@@ -279,6 +279,7 @@ TEST_F(RenderFixture, AStillCameraCopiesTheStaticWorldAndLooksAsIfDrawn) {
     EXPECT_FALSE(renderer.lastStats().staticViewCopied);
     const assets::Image copied = drawn(true, 3);
     EXPECT_TRUE(renderer.lastStats().staticViewCopied);
+    EXPECT_TRUE(renderer.lastStats().overlaysCopied) << "the net and the UI held still, yet were drawn whole";
     EXPECT_LE(differingPixels(direct, copied, 6), budget);
     // Upright: the table's near edge low on the screen, the score high.
     const Vec3 nearEdge{0.0f, 0.77f, -1.36f};
@@ -316,7 +317,7 @@ TEST_F(RenderFixture, AStillCameraCopiesTheStaticWorldAndLooksAsIfDrawn) {
     EXPECT_LE(differingPixels(turned, again, 6), budget);
 
     // A camera settling, a tenth of a pixel a frame: every frame copied, refilled from where
-    // the camera is once it leaves its copy's quarter pixel, and that frame as if drawn.
+    // the camera is once it leaves its copy's half pixel, and that frame as if drawn.
     const float tenthPixel = 0.1f * 2.0f * std::tan(cam->fieldOfView() * 0.5f * kDeg2Rad) / kHeight;
     int refills = 0;
     for (int step = 1; step <= 8; ++step) {
@@ -329,6 +330,47 @@ TEST_F(RenderFixture, AStillCameraCopiesTheStaticWorldAndLooksAsIfDrawn) {
     EXPECT_GE(refills, 2) << "the old copy was kept while the camera moved on";
     const assets::Image settled = drawn(true, 0);
     EXPECT_LE(differingPixels(drawn(false, 0), settled, 6), budget);
+}
+
+// With the camera still, the net and the UI are copied with the static world and drawn again
+// only around what moves: a text, a fill or the net that changes must show in that very frame,
+// and the ball moving across the net and the score must be drawn under both as before.
+TEST_F(RenderFixture, AStillCameraCopiesTheUiAndTheNetYetShowsTheirChangesAtOnce) {
+    buildScene();
+    engine_->scene().find("Table")->getComponent<MeshRenderer>()->isStatic = true;
+    Transform& ball = engine_->scene().find("Ball")->transform();
+    MeshRenderer* net = engine_->scene().find("Net")->getComponent<MeshRenderer>();
+    GlRenderer& renderer = desktop_.renderer();
+    // The same bytes but for an edge pixel here and there: a stale digit is hundreds.
+    const int budget = 16;
+    // Whether the frame copied the overlays; it must look as if drawn directly.
+    auto compare = [&](const char* what) {
+        const assets::Image copied = renderFrames(0);
+        EXPECT_TRUE(renderer.lastStats().staticViewCopied) << what;
+        const bool overlaid = renderer.lastStats().overlaysCopied;
+        renderer.setStaticViewReuse(false);
+        const assets::Image direct = renderFrames(0);
+        renderer.setStaticViewReuse(true);
+        EXPECT_LE(differingPixels(direct, copied, 2), budget) << what;
+        return overlaid;
+    };
+    score_->text = "000";
+    renderFrames(3);
+    ASSERT_TRUE(renderer.lastStats().overlaysCopied);
+    // The same outer glyphs and the same advance: only the text's picture changes, not its quad.
+    score_->text = "080";
+    compare("a new score");
+    bar_->setFillAmount(0.8f);
+    compare("a longer bar");
+    net->material().setColor(Color{1.0f, 0.2f, 0.2f, 0.6f});
+    compare("a red net");
+    renderFrames(2);
+    EXPECT_TRUE(renderer.lastStats().overlaysCopied);
+    // The ball in front of the net and the score, then behind the net.
+    for (const Vec3& at : {Vec3{0.0f, 1.1f, -0.3f}, Vec3{0.0f, 0.93f, 0.1f}, Vec3{0.05f, 0.93f, 0.3f}}) {
+        ball.setPosition(at);
+        EXPECT_TRUE(compare("the ball moved"));
+    }
 }
 
 // Under a plain opaque picture over the whole screen (a fade's black) the world is not drawn;

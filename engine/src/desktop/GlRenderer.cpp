@@ -463,7 +463,16 @@ struct GlRenderer::Impl {
         // The previous frame's first camera, to see that it stands still.
         uint64_t lastKey = 0;
         Mat4 lastVp;
+        GLenum depthAttachment = GL_DEPTH_ATTACHMENT;
+        // The static world with the see-through meshes and the UI over it (shares its depth),
+        // for as long as they and the static world stay as they were (`overKey`); the previous
+        // frame's overlays (`lastLooks`), to see that they hold still.
+        GLuint overFbo = 0, overColor = 0;
+        bool overValid = false, overBroken = false;
+        uint64_t overKey = 0, lastLooks = 0;
     } view;
+    // Texture uploads so far: a text redrawn into its old texture changes no vertex.
+    uint64_t uploads = 0;
 
     ~Impl() { release(); }
 
@@ -471,6 +480,8 @@ struct GlRenderer::Impl {
         if (view.fbo) glDeleteFramebuffers(1, &view.fbo);
         if (view.color) glDeleteTextures(1, &view.color);
         if (view.depth) glDeleteRenderbuffers(1, &view.depth);
+        if (view.overFbo) glDeleteFramebuffers(1, &view.overFbo);
+        if (view.overColor) glDeleteTextures(1, &view.overColor);
         view = StaticView{};
     }
 
@@ -496,12 +507,7 @@ struct GlRenderer::Impl {
         while (glGetError() != GL_NO_ERROR) {}
         // Unsized RGBA given as BGRA bytes: drivers then store it like the window's pixels
         // (a sized RGBA8 is stored RGBA), and the copy can be a plain one.
-        glGenTextures(1, &view.color);
-        glBindTexture(GL_TEXTURE_2D, view.color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindTexture(GL_TEXTURE_2D, 0);
+        view.color = colourTexture(w, h);
         glGenRenderbuffers(1, &view.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, view.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, w, h);
@@ -509,8 +515,8 @@ struct GlRenderer::Impl {
         glGenFramebuffers(1, &view.fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, view.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, view.color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencil > 0 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                                  GL_RENDERBUFFER, view.depth);
+        view.depthAttachment = stencil > 0 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, view.depthAttachment, GL_RENDERBUFFER, view.depth);
         const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == GL_NO_ERROR;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!ok) {
@@ -524,6 +530,41 @@ struct GlRenderer::Impl {
         return true;
     }
 
+    static GLuint colourTexture(int w, int h) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return t;
+    }
+
+    // The second copy's buffer, made beside the static world's once it exists; false when the
+    // driver will not (the see-through meshes and the UI are then drawn every frame).
+    bool overBuffer() {
+        if (view.overFbo) return true;
+        if (!view.fbo || view.overBroken) return false;
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        view.overColor = colourTexture(view.width, view.height);
+        glGenFramebuffers(1, &view.overFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, view.overFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, view.overColor, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, view.depthAttachment, GL_RENDERBUFFER, view.depth);
+        const bool ok =
+            glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == GL_NO_ERROR;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (ok) return true;
+        glDeleteFramebuffers(1, &view.overFbo);
+        glDeleteTextures(1, &view.overColor);
+        view.overFbo = view.overColor = 0;
+        view.overBroken = true;
+        Log::warning("renderer: no second frame buffer for the static world; the UI is drawn every frame");
+        return false;
+    }
+
     // Window pixels [x0, x1) x [y0, y1), from the bottom-left.
     struct PixelRect {
         int x0, y0, x1, y1;
@@ -531,9 +572,10 @@ struct GlRenderer::Impl {
     std::vector<PixelRect> depthRects;
 
     // The screen boxes where this frame's moving things are depth tested, into `depthRects`:
-    // the opaque and see-through ones and the ground under each shadow caster. False when the
-    // whole screen is wanted (something reaches behind the camera, or the boxes cover much of it).
-    bool movingRects(const Mat4& vp, int width, int height, uint32_t mask) {
+    // the opaque and (`withBlended`) see-through ones and the ground under each shadow caster.
+    // False when the whole screen is wanted (something reaches behind the camera, or the boxes
+    // cover much of it).
+    bool movingRects(const Mat4& vp, int width, int height, uint32_t mask, bool withBlended) {
         depthRects.clear();
         long long area = 0;
         const auto add = [&](const Bounds& b) {
@@ -556,13 +598,15 @@ struct GlRenderer::Impl {
             return area * 2 <= static_cast<long long>(width) * height && depthRects.size() <= 32;
         };
         int lastSlot = -1;
-        for (const std::vector<DrawItem>* list : {&opaque, &blended})
+        for (const std::vector<DrawItem>* list : {&opaque, &blended}) {
+            if (list == &blended && !withBlended) break;
             for (const DrawItem& d : *list) {
                 const RendererRecord& r = records[static_cast<size_t>(d.slot)];
                 if (!r.renderer || d.slot == lastSlot) continue;  // baked batches have no renderer
                 lastSlot = d.slot;
                 if (!add(r.world)) return false;
             }
+        }
         for (const RendererRecord& c : records) {
             if (!c.caster || !(c.layerBit & mask)) continue;
             // The disc lies below the caster, on the ground at the lowest, no more than its top's
@@ -576,19 +620,55 @@ struct GlRenderer::Impl {
         return true;
     }
 
+    // Merges overlapping `depthRects`, so that what is drawn once per box is drawn once per
+    // pixel; false when together they cover much of the screen.
+    bool disjointRects(int width, int height) {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < depthRects.size() && !merged; ++i)
+                for (size_t j = i + 1; j < depthRects.size(); ++j) {
+                    PixelRect& a = depthRects[i];
+                    const PixelRect& b = depthRects[j];
+                    if (a.x0 >= b.x1 || b.x0 >= a.x1 || a.y0 >= b.y1 || b.y0 >= a.y1) continue;
+                    a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+                    depthRects.erase(depthRects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+        }
+        long long area = 0;
+        for (const PixelRect& r : depthRects) area += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+        return area * 2 <= static_cast<long long>(width) * height;
+    }
+
+    // Runs `draw` once inside each of `depthRects`.
+    template <class Draw>
+    void inRects(Draw draw) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : depthRects) {
+            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            draw();
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
     // Copies the static world into the window's buffers: all its colour, and its depth only
     // inside `depthRects` (where this frame's moving things are drawn), or all of it when
-    // `wholeDepth`; false (and the view given up) when the driver refuses.
-    bool copyView(bool wholeDepth) {
+    // `wholeDepth`. With `overlays` the colour is the second copy's, but the plain static
+    // world's inside the boxes, where the overlays are drawn again over the moving things.
+    // False (and the view given up) when the driver refuses.
+    bool copyView(bool wholeDepth, bool overlays) {
         const int w = view.width, h = view.height;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, view.fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, overlays ? view.overFbo : view.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         // Drawn upside down (see Static::Fill), so these flips land row for row on the
         // window's, which are stored top first.
         glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT | (wholeDepth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, view.fbo);
+        const GLbitfield under = GL_DEPTH_BUFFER_BIT | (overlays ? GL_COLOR_BUFFER_BIT : 0);
         if (!wholeDepth)
             for (const PixelRect& r : depthRects)
-                glBlitFramebuffer(r.x0, h - r.y1, r.x1, h - r.y0, r.x0, r.y1, r.x1, r.y0, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+                glBlitFramebuffer(r.x0, h - r.y1, r.x1, h - r.y0, r.x0, r.y1, r.x1, r.y0, under, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (glGetError() == GL_NO_ERROR) return true;
         releaseView();
@@ -647,6 +727,7 @@ struct GlRenderer::Impl {
 
     GLuint upload(const assets::Image& img, bool repeat, bool cutout = false) {
         GLuint t = 0;
+        ++uploads;
         glGenTextures(1, &t);
         glBindTexture(GL_TEXTURE_2D, t);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -1070,10 +1151,16 @@ void GlRenderer::render() {
         glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         stats_.worldHidden = true;
-        renderUi_();
+        buildUi_();
+        drawUi_(false, false);
         glBindVertexArray(0);
         return;
     }
+    // Built before the world: whether the UI changed decides how the world is drawn.
+    buildUi_();
+    uint64_t uiKey = hashBytes(kHashStart, &m.uploads, sizeof(m.uploads));
+    uiKey = hashBytes(uiKey, m.ui.vertices().data(), m.ui.vertices().size() * sizeof(UiBatch::Vertex));
+    uiKey = hashBytes(uiKey, m.ui.batches().data(), m.ui.batches().size() * sizeof(UiBatch::Batch));
 
     m.renderers.clear();
     for (GameObject* root : Engine::get().scene().rootObjects()) m.collect(*root);
@@ -1169,7 +1256,7 @@ void GlRenderer::render() {
     // Our meshes wind clockwise seen from the front (left-handed world).
     glFrontFace(GL_CW);
 
-    bool first = true;
+    bool first = true, overlays = false;
     for (Camera* cam : m.cameras) {
         const bool clearsColour = first;
         first = false;
@@ -1202,7 +1289,7 @@ void GlRenderer::render() {
             }
             m.view.lastKey = viewKey;
             m.view.lastVp = seen;
-            if (how != Static::Reuse) m.view.valid = false;
+            if (how != Static::Reuse) m.view.valid = m.view.overValid = false;
         }
         if (how == Static::Fill) glBindFramebuffer(GL_FRAMEBUFFER, m.view.fbo);
         if (how != Static::Reuse) {
@@ -1316,6 +1403,24 @@ void GlRenderer::render() {
             }
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
+        // What goes over the static world's second copy: the see-through meshes and the UI.
+        uint64_t looks = 0;
+        bool looksHeld = false;
+        if (clearsColour && m.cameras.size() == 1) {
+            looks = uiKey;
+            for (const DrawItem& d : m.blended) {
+                const RendererRecord& r = m.records[static_cast<size_t>(d.slot)];
+                const void* ids[2] = {r.renderer, d.mesh};
+                const int draw[4] = {d.first, d.count, static_cast<int>(d.tex), d.kind};
+                const float look[7] = {r.color.r,    r.color.g,    r.color.b,   r.color.a,
+                                       r.emission.r, r.emission.g, r.emission.b};
+                looks =
+                    hashBytes(hashBytes(hashBytes(looks, ids, sizeof(ids)), draw, sizeof(draw)), look, sizeof(look));
+                looks = hashBytes(looks, r.model.m, sizeof(r.model.m));
+            }
+            looksHeld = looks == m.view.lastLooks;
+            m.view.lastLooks = looks;
+        }
         if (how == Static::Direct) {
             drawList(m.opaque, Part::All);
         } else {
@@ -1329,12 +1434,46 @@ void GlRenderer::render() {
                 glFrontFace(GL_CW);
                 setUniforms(vp);
             }
-            const bool wholeDepth = !m.movingRects(vp, W, H, mask);
-            if (m.copyView(wholeDepth)) {
-                if (how == Static::Fill) m.view.valid = true, m.view.key = viewKey, m.view.vp = vp;
+            if (how == Static::Fill) m.view.valid = true, m.view.key = viewKey, m.view.vp = vp;
+            // The overlays over a second copy, once they have held still for a frame: a UI that
+            // changes every frame is not drawn twice a frame.
+            const uint64_t overKey =
+                looks ? hashBytes(hashBytes(looks, &viewKey, sizeof(viewKey)), vp.m, sizeof(vp.m)) : 0;
+            const bool composed = m.view.overValid && m.view.overKey == overKey;
+            overlays = looks && (composed || looksHeld) && m.movingRects(vp, W, H, mask, false) &&
+                       m.disjointRects(W, H) && m.overBuffer();
+            if (overlays && !composed) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, m.view.fbo);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.view.overFbo);
+                glBlitFramebuffer(0, 0, W, H, 0, 0, W, H, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                glBindFramebuffer(GL_FRAMEBUFFER, m.view.overFbo);
+                // Upside down like the static world under them.
+                Mat4 flipped = vp;
+                for (int c = 0; c < 4; ++c) flipped.at(1, c) = -flipped.at(1, c);
+                setUniforms(flipped);
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                glDisable(GL_CULL_FACE);
+                glFrontFace(GL_CCW);  // their lighting tells the sides apart
+                drawList(m.blended, Part::All);
+                glFrontFace(GL_CW);
+                setUniforms(vp);
+                drawUi_(false, true);
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glEnable(GL_DEPTH_TEST);
+                glEnable(GL_CULL_FACE);
+                glDepthMask(GL_TRUE);
+                m.view.overValid = true;
+                m.view.overKey = overKey;
+            }
+            const bool wholeDepth = !overlays && !m.movingRects(vp, W, H, mask, true);
+            if (m.copyView(wholeDepth, overlays)) {
                 stats_.staticViewCopied = true;
+                stats_.overlaysCopied = overlays;
                 stats_.staticViewRefilled = how == Static::Fill;
             } else {
+                overlays = false;
                 glClearColor(bg.r, bg.g, bg.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 drawList(m.opaque, Part::Static);
@@ -1387,19 +1526,22 @@ void GlRenderer::render() {
         if (!m.blended.empty()) {
             // Translucent meshes (the net) are seen from both sides.
             glDisable(GL_CULL_FACE);
-            drawList(m.blended, Part::All);
+            if (overlays)
+                m.inRects([&] { drawList(m.blended, Part::All); });
+            else
+                drawList(m.blended, Part::All);
             glEnable(GL_CULL_FACE);
         }
         glDepthMask(GL_TRUE);
         endPass(kPassBlended);
     }
 
-    renderUi_();
+    drawUi_(overlays, false);
     endPass(kPassUi);
     glBindVertexArray(0);
 }
 
-void GlRenderer::renderUi_() {
+void GlRenderer::buildUi_() {
     Impl& m = *impl_;
     const int W = width_ > 0 ? width_ : Screen::width(), H = height_ > 0 ? height_ : Screen::height();
     m.ui.begin(W, H);
@@ -1410,12 +1552,7 @@ void GlRenderer::renderUi_() {
         else if (auto* txt = dynamic_cast<const Text*>(item.graphic)) drawText_(*txt, item);
     }
     stats_.uiQuads = m.ui.quadCount();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    stats_.drawCalls += m.ui.flush(m.uiShader);
-    glDisable(GL_BLEND);
+    m.ui.upload();
 
     // Texts not drawn for a while belong to objects that are gone or hidden for good.
     if (m.frame % 120 == 0) {
@@ -1429,6 +1566,19 @@ void GlRenderer::renderUi_() {
         }
     }
     stats_.textures = static_cast<int>(m.textures.size() + m.texts.size());
+}
+
+void GlRenderer::drawUi_(bool inBoxes, bool flipY) {
+    Impl& m = *impl_;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (inBoxes)
+        m.inRects([&] { stats_.drawCalls += m.ui.draw(m.uiShader); });
+    else
+        stats_.drawCalls += m.ui.draw(m.uiShader, flipY);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderer::drawImage_(const eng::Image& img, const UiDrawItem& item) {
@@ -1589,6 +1739,7 @@ void GlRenderer::drawText_(const Text& text, const UiDrawItem& item) {
         e.w = img.width;
         e.h = img.height;
         if (img.width > 0 && img.height > 0) {
+            ++m.uploads;
             if (!e.tex) glGenTextures(1, &e.tex);
             glBindTexture(GL_TEXTURE_2D, e.tex);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

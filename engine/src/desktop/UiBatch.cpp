@@ -49,9 +49,8 @@ void UiBatch::triangle(GLuint tex, const Vertex& a, const Vertex& b, const Verte
     batches_.back().count += 3;
 }
 
-int UiBatch::flush(const GlShader& shader) {
-    if (vertices_.empty()) return 0;
-    glBindVertexArray(vao_);
+void UiBatch::upload() {
+    if (vertices_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const size_t bytes = vertices_.size() * sizeof(Vertex);
     if (bytes > capacity_) {
@@ -59,10 +58,16 @@ int UiBatch::flush(const GlShader& shader) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+}
+
+int UiBatch::draw(const GlShader& shader, bool flipY) const {
+    if (vertices_.empty()) return 0;
+    glBindVertexArray(vao_);
     shader.use();
-    // Pixels from the bottom-left to clip space.
-    const float proj[16] = {2.0f / static_cast<float>(width_), 0, 0, 0, 0, 2.0f / static_cast<float>(height_), 0, 0,
-                            0, 0, 1, 0, -1, -1, 0, 1};
+    // Pixels from the bottom-left (or the top-left) to clip space.
+    const float sy = (flipY ? -2.0f : 2.0f) / static_cast<float>(height_);
+    const float proj[16] = {
+        2.0f / static_cast<float>(width_), 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, flipY ? 1.0f : -1.0f, 0, 1};
     glUniformMatrix4fv(shader.uniform("uProj"), 1, GL_FALSE, proj);
     glUniform1i(shader.uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);

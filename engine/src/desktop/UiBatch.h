@@ -29,18 +29,24 @@ public:
         triangle(tex, bl, tl, tr);
         triangle(tex, bl, tr, br);
     }
-    /// Uploads and draws everything; returns the draw calls used.
-    int flush(const GlShader& shader);
+    /// Hands the frame's triangles to GL; then `draw` as often as wanted.
+    void upload();
+    /// Draws what was uploaded; `flipY` upside down (for a buffer stored top row first).
+    /// Returns the draw calls used.
+    int draw(const GlShader& shader, bool flipY = false) const;
     int quadCount() const { return static_cast<int>(vertices_.size() / 6); }
 
     static Vertex vertex(Vec2 p, Vec2 uv, const Color& c);
 
-private:
     struct Batch {
         GLuint tex;
         GLint first;
         GLsizei count;
     };
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
     GLuint vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;
     int width_ = 1, height_ = 1;

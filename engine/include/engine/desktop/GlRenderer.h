@@ -12,7 +12,10 @@
 /// when the set of static renderers, their looks or the light change. While the first camera
 /// holds still (`kStillViewPixels`), its static world is drawn once into a frame buffer of its
 /// own and copied into the window each frame: its colour, and its depth where moving things are
-/// drawn. Large meshes and batches
+/// drawn. Once the see-through meshes and the UI have also held still for a frame, they are
+/// drawn over a second copy of it, and only the boxes around moving things are then drawn each
+/// frame (that copy's static world under them, the moving things, the see-through meshes and
+/// the UI inside the boxes). Large meshes and batches
 /// are cut into spatial pieces, so the frustum skips the ones out of view; opaque draws go near
 /// to far. Shader programs are built when a frame first draws with them. Materials: "_Color"
 /// times the mesh's vertex colours times "_MainTex", plus "_EmisColor". Blob shadows: every renderer
@@ -59,8 +62,9 @@ public:
     static constexpr float kVertexLitMinExtent = 4.0f;
 
     /// A camera that moves its picture by less than this (pixels) since the static world was
-    /// drawn counts as still: the frame is drawn from the view the static world was drawn with.
-    static constexpr float kStillViewPixels = 0.25f;
+    /// drawn counts as still: the whole frame is drawn from the view the static world was drawn
+    /// with, so it lags the camera by under half a pixel, below what an unsmoothed edge shows.
+    static constexpr float kStillViewPixels = 0.5f;
 
     GlRenderer();
     ~GlRenderer() override;
@@ -121,6 +125,8 @@ public:
         bool staticViewCopied = false;
         /// ... and drawn into its buffer first, this frame (the camera had just come to rest).
         bool staticViewRefilled = false;
+        /// ... with the see-through meshes and the UI, drawn again only around moving things.
+        bool overlaysCopied = false;
         /// A plain opaque picture covered the screen: only the UI was drawn.
         bool worldHidden = false;
     };
@@ -132,7 +138,10 @@ public:
     struct Impl;
 
 private:
-    void renderUi_();
+    void buildUi_();
+    /// The built UI over the window (only inside the moving boxes when `inBoxes`) or, upside
+    /// down, over the bound buffer (`flipY`).
+    void drawUi_(bool inBoxes, bool flipY);
     void drawImage_(const eng::Image& image, const UiDrawItem& item);
     void drawText_(const Text& text, const UiDrawItem& item);
 
