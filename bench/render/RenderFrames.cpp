@@ -295,8 +295,11 @@ int main(int argc, char** argv) {
     if (!shot.empty()) {
         desktop.frameUnpaced(false);
         desktop.saveScreenshot(shot);
+        const GlRenderer::Stats& shotStats = desktop.renderer().lastStats();
         std::printf("screenshot %s: static world %s\n", shot.c_str(),
-                    desktop.renderer().lastStats().staticViewCopied ? "copied" : "drawn");
+                    shotStats.overlaysCopied     ? "copied with the net and the UI"
+                    : shotStats.staticViewCopied ? "copied"
+                                                 : "drawn");
     }
     std::printf("render_frames %s %dx%d LP_NUM_THREADS=%s max_fps=%d frames=%d median_ms=%.3f p95_ms=%.3f mean_ms=%.3f",
                 match ? "match" : "set-up", width, height, threadsLabel.c_str(), maxFps, frames, percentile(ms, 0.5),
