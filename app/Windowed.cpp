@@ -81,7 +81,10 @@ int runWindowed(const RunOptions& o) {
         if (screenshot && engine.time().unscaledTime + 1.0 / 60.0 >= o.screenshotAt - 1e-9)
             desktop.requestScreenshot(o.screenshotPath);
         bool running = desktop.frame();
-        if (++frames == 1) firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock).count();
+        if (++frames == 1) {
+            firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock).count();
+            art.firstFrameShown();
+        }
         if (screenshot && desktop.screenshotTaken()) {
             code = desktop.screenshotWritten() ? 0 : 1;
             break;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <future>
+#include <limits>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -81,10 +84,28 @@ struct StartArt::Queue {
     std::vector<std::unique_ptr<Job>> jobs;
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
+    // Jobs from `gate` on wait for `open` (the first frame shown).
+    size_t gate = std::numeric_limits<size_t>::max();
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
 
     void work() {
-        for (size_t i; !stop.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < jobs.size();)
-            if (!jobs[i]->claimed.exchange(true)) jobs[i]->run();
+        for (size_t i; !stop.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < jobs.size();) {
+            if (i >= gate) {
+                std::unique_lock lock(mutex);
+                opened.wait(lock, [this] { return open || stop.load(); });
+            }
+            if (!stop.load(std::memory_order_relaxed) && !jobs[i]->claimed.exchange(true)) jobs[i]->run();
+        }
+    }
+    void release(bool stopping) {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+            if (stopping) stop = true;
+        }
+        opened.notify_all();
     }
 };
 
@@ -139,9 +160,13 @@ StartArt::StartArt(std::string_view firstScene) : queue_(std::make_shared<Queue>
         auto it = entry(catalogue, path);
         if (it != catalogue.end()) addImage(it->first, it->second);
     }
-    if (menuFirst)
+    // The home menu's first frame is its opening page: its sounds are made after it, so that
+    // they take no time from the window opening meanwhile (the menu's song, the longest, is
+    // wanted at the page's tap).
+    if (menuFirst) {
+        queue_->gate = queue_->jobs.size();
         for (const char* path : kStartSounds) addSound(path);
-    else
+    } else
         addSound(kMenuMusic);
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned count = std::min({cores - 1, kMaxWorkers, static_cast<unsigned>(queue_->jobs.size())});
@@ -153,8 +178,10 @@ StartArt::StartArt(std::string_view firstScene) : queue_(std::make_shared<Queue>
 }
 
 StartArt::~StartArt() {
-    queue_->stop = true;
+    queue_->release(true);
     for (std::thread& w : workers_) w.join();
 }
+
+void StartArt::firstFrameShown() { queue_->release(false); }
 
 }  // namespace scenes

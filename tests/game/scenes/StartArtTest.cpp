@@ -93,7 +93,16 @@ TEST_F(StartArtTest, LoadsWhatTheGeneratorsMakeWhileTheWorkersRunAndAfter) {
     for (const char* first : {scenes::kStartMenu, scenes::kStandardMatch}) {
         SCOPED_TRACE(first);
         {
+            // The home menu's sounds wait for the first frame: loaded before it, made on the spot.
             scenes::StartArt art(first);
+            expectSameAsGenerators();
+            art.firstFrameShown();
+        }
+        eng::Resources::clear();
+        scenes::registerAssetResources();
+        {
+            scenes::StartArt art(first);
+            art.firstFrameShown();
             expectSameAsGenerators();
         }
         // Stopped at once: whatever the workers had not started is made when loaded.
