@@ -29,6 +29,8 @@ inline constexpr const char* kCashEarned = "cashEarned";
 inline constexpr const char* kCookiesEarned = "cookiesEarned";
 /// int: master sound on (1) or off (0).
 inline constexpr const char* kAudioListener = "_audioListender";
+/// int: the home menu's music on (1) or off (0); absent or unusable reads as on.
+inline constexpr const char* kBgMusic = "_bgMusic";
 /// text: language of the settings panel, "chi" or "eng".
 inline constexpr const char* kWhatLang = "whatlang";
 /// text: "Standby" while claiming the daily reward, then the server time of day of the claim.

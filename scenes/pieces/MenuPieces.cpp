@@ -25,6 +25,7 @@
 #include "game/profile/Logging.h"
 #include "game/profile/Player.h"
 #include "game/profile/SaveProblemNotice.h"
+#include "game/ui/AudioPanelMarks.h"
 #include "game/ui/BGSoundSwitch.h"
 #include "game/ui/BackBtnReturn.h"
 #include "game/ui/BackButtonExitMenu.h"
@@ -40,6 +41,7 @@
 #include "game/ui/LoadingTextChange.h"
 #include "game/ui/LocalisedLabel.h"
 #include "game/ui/MenuTexts.h"
+#include "game/ui/MusicSwitch.h"
 #include "game/ui/Mute.h"
 #include "game/ui/Objectfade.h"
 #include "game/ui/OpenModeButton.h"
@@ -193,6 +195,7 @@ MenuSounds createMenuSounds(eng::Scene& scene) {
     // Only the second clip is the music; the first is never played, so it is the click already made.
     s.music->audioClip = {s.clicks->_buttonSounds[0], nullptr};
     s.music->musicPath = "Sounds/Music_Menu";
+    music->addComponent<MusicSwitch>()->music = musicSource;
     // Silent under the opening page: its first tap unmutes the menu's music (`LoadDelay`).
     musicSource->setMute(true);
     s.muted = musicSource;
@@ -269,18 +272,24 @@ SettingsCanvas createSettingsCanvas(eng::Scene& scene, const MenuSounds& sounds)
     back4->gameObject().addComponent<BackBtnReturn>();
     faded(text(p4->transform(), "Text1", {-250, 120}, {380, 100}, 48, "BGM"));
     text(p4->transform(), "Text2", {-250, -30}, {380, 100}, 48, "Sound");
-    eng::Button* musicOn = panelButton(*p4, "Button2", {70, 120}, {220, 100}, "On", "Sprites/Button_Green");
-    eng::Button* musicOff = panelButton(*p4, "Button3", {310, 120}, {220, 100}, "Off", "Sprites/Button_Red");
-    eng::Button* soundOn = panelButton(*p4, "Button4", {70, -30}, {220, 100}, "On", "Sprites/Button_Green");
-    eng::Button* soundOff = panelButton(*p4, "Button5", {310, -30}, {220, 100}, "Off", "Sprites/Button_Red");
-    if (BGSoundSwitch* music = sounds.music)
-        if (eng::AudioSource* source = music->AS.get()) {
-            eng::Ref<eng::AudioSource> musicSource = source;
-            musicOn->onClick.addListener([musicSource] { if (auto* s = musicSource.get()) s->setMute(false); });
-            musicOff->onClick.addListener([musicSource] { if (auto* s = musicSource.get()) s->setMute(true); });
-        }
+    // Grey like the control modes, so the choice in force can be marked the same way.
+    eng::Button* musicOn = panelButton(*p4, "Button2", {70, 120}, {220, 100}, "On", "Sprites/Button_Grey");
+    eng::Button* musicOff = panelButton(*p4, "Button3", {310, 120}, {220, 100}, "Off", "Sprites/Button_Grey");
+    eng::Button* soundOn = panelButton(*p4, "Button4", {70, -30}, {220, 100}, "On", "Sprites/Button_Grey");
+    eng::Button* soundOff = panelButton(*p4, "Button5", {310, -30}, {220, 100}, "Off", "Sprites/Button_Grey");
+    auto* marks = p4->addComponent<AudioPanelMarks>();
+    marks->soundOn = soundOn->gameObject().getComponent<eng::Image>();
+    marks->soundOff = soundOff->gameObject().getComponent<eng::Image>();
+    if (MusicSwitch* music = sounds.music ? sounds.music->getComponent<MusicSwitch>() : nullptr) {
+        musicOn->onClick.addCall(music, "musicOn");
+        musicOff->onClick.addCall(music, "musicOff");
+        marks->music = music;
+        marks->musicOn = musicOn->gameObject().getComponent<eng::Image>();
+        marks->musicOff = musicOff->gameObject().getComponent<eng::Image>();
+    }
     soundOn->onClick.addCall(soundOn->gameObject().addComponent<Unmute>(), "unmute");
     soundOff->onClick.addCall(soundOff->gameObject().addComponent<Mute>(), "mute");
+    for (eng::Button* b : {musicOn, musicOff, soundOn, soundOff}) b->onClick.addCall(marks, "refresh");
 
     // The frame-rate diagnostic under the panels, where nothing else is drawn.
     createFrameRateText(root);

@@ -1,0 +1,130 @@
+// The home menu's audio panel played through the touch input: it shows which sound and music
+// setting is in force, and both choices come back after a scene reload and a restart.
+#include <fstream>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Image.h"
+#include "game/profile/PrefKeys.h"
+#include "game/ui/AudioPanelMarks.h"
+#include "game/ui/BGSoundSwitch.h"
+#include "tests/game/ui/MenuSceneFixture.h"
+
+namespace {
+
+class AudioPanel : public menu_test::MenuScene {
+protected:
+    void openAudioPanel() {
+        openHomeMenu();
+        tap("ButtonSettings");
+        seconds(0.5);
+        tap("Canvas/Panel1/Button3");
+        seconds(1.0);
+    }
+    /// Which button of the pair is marked: true the "On" one, false the "Off" one. Fails unless
+    /// exactly one of them is.
+    bool shownOn(const char* onPath, const char* offPath) {
+        const AudioPanelMarks* marks = object("Canvas/Panel4")->getComponent<AudioPanelMarks>();
+        auto marked = [&](const char* path) {
+            const eng::Color c = object(path)->getComponent<eng::Image>()->color;
+            EXPECT_TRUE((c.r == marks->chosen.r && c.g == marks->chosen.g && c.b == marks->chosen.b) ||
+                        (c.r == marks->other.r && c.g == marks->other.g && c.b == marks->other.b))
+                << path << " is neither marked nor unmarked";
+            return c.g == marks->chosen.g && c.b == marks->chosen.b;
+        };
+        const bool on = marked(onPath), off = marked(offPath);
+        EXPECT_NE(on, off) << onPath << " and " << offPath << " must show one choice";
+        return on;
+    }
+    bool soundShownOn() { return shownOn("Canvas/Panel4/Button4", "Canvas/Panel4/Button5"); }
+    bool musicShownOn() { return shownOn("Canvas/Panel4/Button2", "Canvas/Panel4/Button3"); }
+    eng::AudioSource* music() { return object("MenuMusic")->getComponent<eng::AudioSource>(); }
+    /// The music has started (past its late entry) and is heard unless muted.
+    bool musicHeard() {
+        eng::AudioSource* s = music();
+        EXPECT_TRUE(s->isPlaying()) << "the menu music should have started";
+        return s->isPlaying() && !s->mute();
+    }
+    void waitForTheMusic() { seconds(BGSoundSwitch::kEntryDelay); }
+};
+
+TEST_F(AudioPanel, ShowsTheChoicesInForceAndKeepsThemAcrossAReloadAndARestart) {
+    openAudioPanel();
+    // A new player starts muted; the music is on.
+    EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
+    EXPECT_FALSE(soundShownOn());
+    EXPECT_TRUE(musicShownOn());
+
+    tap("Canvas/Panel4/Button4");  // sound on
+    EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
+    EXPECT_TRUE(soundShownOn());
+    tap("Canvas/Panel4/Button3");  // music off
+    EXPECT_FALSE(musicShownOn());
+    EXPECT_TRUE(music()->mute());
+    EXPECT_EQ(eng::Prefs::getInt(prefkeys::kBgMusic, -1), 0);
+    EXPECT_EQ(eng::Prefs::getInt(prefkeys::kAudioListener, -1), 1);
+
+    // The menu again in the same run: the opening page's tap unmutes the music source, the
+    // switch holds it off; the music is not heard after its late entry either.
+    eng::AudioListener::setVolume(0.0f);
+    openAudioPanel();
+    EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
+    EXPECT_TRUE(soundShownOn());
+    EXPECT_FALSE(musicShownOn());
+    waitForTheMusic();
+    EXPECT_FALSE(musicHeard());
+
+    // A restart on the same data folder.
+    startProcess();
+    openAudioPanel();
+    EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
+    EXPECT_TRUE(soundShownOn());
+    EXPECT_FALSE(musicShownOn());
+    waitForTheMusic();
+    EXPECT_FALSE(musicHeard());
+    tap("Canvas/Panel4/Button2");  // music on, at once
+    EXPECT_TRUE(musicShownOn());
+    EXPECT_TRUE(musicHeard());
+    tap("Canvas/Panel4/Button5");  // sound off
+    EXPECT_FALSE(soundShownOn());
+    EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
+
+    startProcess();
+    eng::AudioListener::setVolume(1.0f);
+    openAudioPanel();
+    EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
+    EXPECT_FALSE(soundShownOn());
+    EXPECT_TRUE(musicShownOn());
+    waitForTheMusic();
+    EXPECT_TRUE(musicHeard());
+}
+
+TEST_F(AudioPanel, BrokenStoredValuesFallBackToMutedSoundAndMusicOn) {
+    struct Case {
+        const char* name;
+        const char* prefsFile;  // the whole file, as a damaged or hand-edited one may be
+    };
+    const Case cases[] = {
+        {"texts", R"({"_audioListender": {"s": "on"}, "_bgMusic": {"s": "off"}})"},
+        {"floats", R"({"_audioListender": {"f": 1.0}, "_bgMusic": {"f": 0.0}})"},
+        {"out of range", R"({"_audioListender": {"i": 7}, "_bgMusic": {"i": 99999999999}})"},
+        {"not a document", "{\"_audioListender\": {\"i\": 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.reset();
+        std::ofstream(dataDir + "/" + eng::Prefs::kFileName, std::ios::trunc) << c.prefsFile;
+        startProcess();
+        eng::AudioListener::setVolume(1.0f);
+        openAudioPanel();
+        EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
+        EXPECT_FALSE(soundShownOn());
+        EXPECT_TRUE(musicShownOn());
+        // A press stores a usable value again.
+        tap("Canvas/Panel4/Button4");
+        EXPECT_EQ(eng::Prefs::getInt(prefkeys::kAudioListener, -1), 1);
+    }
+}
+
+}  // namespace
