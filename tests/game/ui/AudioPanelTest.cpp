@@ -47,20 +47,22 @@ protected:
         return s->isPlaying() && !s->mute();
     }
     void waitForTheMusic() { seconds(BGSoundSwitch::kEntryDelay); }
+    /// The master volume and both marks agree with the expected choices.
+    void expectInForce(bool sound, bool musicOn) {
+        EXPECT_EQ(eng::AudioListener::volume(), sound ? 1.0f : 0.0f);
+        EXPECT_EQ(soundShownOn(), sound);
+        EXPECT_EQ(musicShownOn(), musicOn);
+    }
 };
 
 TEST_F(AudioPanel, ShowsTheChoicesInForceAndKeepsThemAcrossAReloadAndARestart) {
     openAudioPanel();
     // A new player starts muted; the music is on.
-    EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
-    EXPECT_FALSE(soundShownOn());
-    EXPECT_TRUE(musicShownOn());
+    expectInForce(false, true);
 
     tap("Canvas/Panel4/Button4");  // sound on
-    EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
-    EXPECT_TRUE(soundShownOn());
     tap("Canvas/Panel4/Button3");  // music off
-    EXPECT_FALSE(musicShownOn());
+    expectInForce(true, false);
     EXPECT_TRUE(music()->mute());
     EXPECT_EQ(eng::Prefs::getInt(prefkeys::kBgMusic, -1), 0);
     EXPECT_EQ(eng::Prefs::getInt(prefkeys::kAudioListener, -1), 1);
@@ -69,33 +71,25 @@ TEST_F(AudioPanel, ShowsTheChoicesInForceAndKeepsThemAcrossAReloadAndARestart) {
     // switch holds it off; the music is not heard after its late entry either.
     eng::AudioListener::setVolume(0.0f);
     openAudioPanel();
-    EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
-    EXPECT_TRUE(soundShownOn());
-    EXPECT_FALSE(musicShownOn());
+    expectInForce(true, false);
     waitForTheMusic();
     EXPECT_FALSE(musicHeard());
 
     // A restart on the same data folder.
     startProcess();
     openAudioPanel();
-    EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
-    EXPECT_TRUE(soundShownOn());
-    EXPECT_FALSE(musicShownOn());
+    expectInForce(true, false);
     waitForTheMusic();
     EXPECT_FALSE(musicHeard());
-    tap("Canvas/Panel4/Button2");  // music on, at once
-    EXPECT_TRUE(musicShownOn());
+    tap("Canvas/Panel4/Button2");  // music on, heard at once
     EXPECT_TRUE(musicHeard());
     tap("Canvas/Panel4/Button5");  // sound off
-    EXPECT_FALSE(soundShownOn());
-    EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
+    expectInForce(false, true);
 
     startProcess();
     eng::AudioListener::setVolume(1.0f);
     openAudioPanel();
-    EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
-    EXPECT_FALSE(soundShownOn());
-    EXPECT_TRUE(musicShownOn());
+    expectInForce(false, true);
     waitForTheMusic();
     EXPECT_TRUE(musicHeard());
 }
