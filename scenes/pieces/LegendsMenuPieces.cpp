@@ -118,7 +118,7 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     locked->_playerScript = chooser->_playerScript;
     locked->_OpponentChoiceScript = chooser;
     locked->_ButtonText = name;
-    locked->LockedMsg = &lockedMessage(ui, "LockedMsg", {0, 90}, "Locked: beat the legend before this one first.");
+    locked->LockedMsg = &lockedMessage(ui, "LockedMsg", {0, 90}, "Locked: beat the legend before this one.");
 
     // The next unbeaten legend, straight away.
     eng::Button* next = captionButton(ui, objects::kLegendsNext, {260, -340}, {380, 130}, "Next legend", "Sprites/Button_Orange", 40);

@@ -8,12 +8,14 @@
 namespace scenes::pieces {
 
 inline eng::GameObject& lockedMessage(eng::Transform& parent, const char* name, eng::Vec2 at, const std::string& words) {
-    eng::Image* plate = image(parent, name, at, {860, 130}, "Sprites/Panel", eng::Color::rgb8(120, 24, 30, 240));
-    plate->raycastTarget = false;
-    eng::Text* line = text(plate->transform(), "Text", {0, 0}, {800, 110}, 44, words, eng::Color::rgb8(255, 236, 200));
+    // Opaque, with a thin gold edge: it sits over the menu's own words for its second.
+    eng::Image* edge = image(parent, name, at, {1000, 116}, nullptr, eng::Color::rgb8(255, 220, 90));
+    edge->raycastTarget = false;
+    image(edge->transform(), "Plate", {0, 0}, {992, 108}, nullptr, eng::Color::rgb8(120, 22, 30))->raycastTarget = false;
+    eng::Text* line = text(edge->transform(), "Text", {0, 0}, {960, 100}, 42, words, eng::Color::rgb8(255, 240, 210));
     line->raycastTarget = false;
-    plate->gameObject().setActive(false);
-    return plate->gameObject();
+    edge->gameObject().setActive(false);
+    return edge->gameObject();
 }
 
 }  // namespace scenes::pieces

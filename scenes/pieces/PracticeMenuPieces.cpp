@@ -109,7 +109,7 @@ eng::GameObject* buildLessonMenu(eng::Scene& scene) {
     auto* locked = start->gameObject().addComponent<Text_Colour_Change_With_Lock>();
     locked->_LessonsChoiceScript = chooser;
     locked->_ButtonText = chooser->_thisLessonText.get();
-    locked->LockedMsg = &lockedMessage(t, "LockedMsg", {-300, -230}, "Locked: pass the lesson before this one first.");
+    locked->LockedMsg = &lockedMessage(t, "LockedMsg", {0, -250}, "Locked: pass the lesson before this one.");
     eng::Button* entry = ui::button(t, "ButtonPracticeEntry", {300, -380}, {520, 140}, "Continue", "Sprites/Button_Orange", 52);
     auto* practice = entry->gameObject().addComponent<PracticeEntrySceneChange>();
     entry->onClick.addCall(practice, "LoadScene");
