@@ -10,6 +10,7 @@
 #include "game/practice/LessonsChoice.h"
 #include "game/profile/Player.h"
 #include "game/ui/SceneLoading.h"
+#include "game/ui/Text_Colour_Change_With_Lock.h"
 #include "tests/game/ui/MenuSceneFixture.h"
 
 namespace {
@@ -98,6 +99,36 @@ TEST_F(LockedMessage, ALockedLessonSaysSoAndTheOpenOnesDoNot) {
         seconds(2.0);
         ASSERT_GT(engine->sceneLoads().size(), before);
         EXPECT_EQ(engine->sceneLoads().back().name, std::string(sceneflow::lessonScene(lesson))) << "lesson " << lesson;
+    }
+}
+
+// The lock-aware cyan: legends follow the playable rule (opponent 1 always), lessons only the
+// stored progress (lessons 1 and 2 get no exception).
+TEST_F(LockedMessage, TheTitleTurnsCyanOnlyForWhatTheProgressHasReached) {
+    openHomeMenu();
+    eng::GameObject* legendsStart = object(objects::kLegendsStart);
+    eng::GameObject* lessonStart = object(std::string(objects::kPracticeCanvas) + "/ButtonStartLesson");
+    auto* legends = legendsStart->getComponent<Text_Colour_Change_With_Lock_2>();
+    auto* lessons = lessonStart->getComponent<Text_Colour_Change_With_Lock>();
+    ASSERT_TRUE(legends && lessons);
+    struct Case {
+        Text_Colour_Change* widget;
+        int number;
+        int progress;
+        bool cyan;
+    };
+    for (const Case c : {Case{legends, 1, 0, true}, Case{legends, 2, 2, true}, Case{legends, 3, 2, false},
+                         Case{lessons, 1, 0, false}, Case{lessons, 2, 2, true}, Case{lessons, 3, 2, false}}) {
+        const bool legend = c.widget == legends;
+        Player::find()->change([&](Player& p) { (legend ? p.LegendsUnlocked : p.LessonsUnlocked) = c.progress; });
+        if (legend)
+            legends->_OpponentChoiceScript->OppoNo = c.number;
+        else
+            lessons->_LessonsChoiceScript->LessonNo = c.number;
+        c.widget->_ButtonText->color = c.widget->_White;
+        c.widget->callOp("turnCyan");
+        EXPECT_EQ(c.widget->_ButtonText->color == c.widget->_Cyan, c.cyan)
+            << (legend ? "legend " : "lesson ") << c.number << " at progress " << c.progress;
     }
 }
 
