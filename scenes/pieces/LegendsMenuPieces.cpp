@@ -23,8 +23,10 @@
 #include "game/match/SaveLegendsVariable.h"
 #include "game/profile/Player.h"
 #include "game/ui/SceneChange3.h"
+#include "game/ui/Text_Colour_Change_With_Lock.h"
 #include "game/ui/SceneLoading.h"
 #include "scenes/pieces/LegendPieces.h"
+#include "scenes/pieces/LockedMessage.h"
 #include "game/ui/BackButtonExitMenu.h"
 #include "game/ui/BackKeyChain.h"
 #include "scenes/pieces/MenuPieces.h"
@@ -111,6 +113,12 @@ LegendsMenu createLegendsMenu(eng::Scene& scene, eng::Animator* fade) {
     // Long enough for the fade to cover the change.
     load->loadDelay = fade ? kFadeSeconds : 0.0f;
     start->onClick.addCall(load, "LoadScene");
+    // A tap on a locked rung's start says why nothing happens.
+    auto* locked = start->gameObject().addComponent<Text_Colour_Change_With_Lock_2>();
+    locked->_playerScript = chooser->_playerScript;
+    locked->_OpponentChoiceScript = chooser;
+    locked->_ButtonText = name;
+    locked->LockedMsg = &lockedMessage(ui, "LockedMsg", {0, 90}, "Locked: beat the legend before this one.");
 
     // The next unbeaten legend, straight away.
     eng::Button* next = captionButton(ui, objects::kLegendsNext, {260, -340}, {380, 130}, "Next legend", "Sprites/Button_Orange", 40);

@@ -34,6 +34,8 @@
 #include "game/services/RewardCredit.h"
 #include "game/ui/QuestTexts.h"
 #include "game/ui/SceneChange2.h"
+#include "game/ui/Text_Colour_Change_With_Lock.h"
+#include "scenes/pieces/LockedMessage.h"
 #include "scenes/pieces/PracticeUi.h"
 
 namespace scenes::pieces {
@@ -103,6 +105,11 @@ eng::GameObject* buildLessonMenu(eng::Scene& scene) {
     eng::Ref<LessonsChoice> chosen(chooser);
     change->lessonNumber = [chosen] { return chosen ? chosen->LessonNo : 0; };
     start->onClick.addCall(change, "LoadScene");
+    // A tap on a locked lesson's start says why nothing happens.
+    auto* locked = start->gameObject().addComponent<Text_Colour_Change_With_Lock>();
+    locked->_LessonsChoiceScript = chooser;
+    locked->_ButtonText = chooser->_thisLessonText.get();
+    locked->LockedMsg = &lockedMessage(t, "LockedMsg", {0, -250}, "Locked: pass the lesson before this one.");
     eng::Button* entry = ui::button(t, "ButtonPracticeEntry", {300, -380}, {520, 140}, "Continue", "Sprites/Button_Orange", 52);
     auto* practice = entry->gameObject().addComponent<PracticeEntrySceneChange>();
     entry->onClick.addCall(practice, "LoadScene");
