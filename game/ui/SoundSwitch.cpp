@@ -15,7 +15,7 @@ void set(bool on) {
     eng::Prefs::save();
 }
 
-bool storedOn() { return eng::Prefs::getInt(prefkeys::kAudioListener) == 1; }
+bool storedOn() { return eng::Prefs::getInt(prefkeys::kAudioListener, 1) != 0; }
 
 bool isOn() { return eng::AudioListener::volume() > 0.0f; }
 

@@ -5,8 +5,8 @@ namespace soundswitch {
 
 /// Master volume 1 or 0, stored and flushed.
 void set(bool on);
-/// The stored choice: on only when it is 1; absent or unusable reads as off, so a new player
-/// starts muted until pressing on.
+/// The stored choice. A player who never chose hears the game: an absent (or unusable) value
+/// reads as on.
 bool storedOn();
 /// The master volume is up.
 bool isOn();

@@ -134,7 +134,7 @@ TEST(Runner, AScriptedRunReportsScenesStoredDataTheInterfaceAndItsWarnings) {
     EXPECT_GT(r["scenesLoaded"][0]["loadMillis"].get<double>(), 0.0);
     EXPECT_EQ(r["profile"]["firstTime"], 1) << "the launch was counted and saved";
     EXPECT_EQ(r["profile"]["Paddle"], 1);
-    EXPECT_EQ(r["prefs"][prefkeys::kAudioListener], 0) << "a first launch starts muted until sound is switched on";
+    EXPECT_EQ(r["prefs"][prefkeys::kAudioListener], 1) << "the sound switch stored on";
     EXPECT_TRUE(r["openedURLs"].empty()) << "the sponsor's confirmation was cancelled";
     EXPECT_FALSE(r["quit"].get<bool>());
     EXPECT_LT(r["simulatedSeconds"].get<double>(), 4.1) << "end stops the run";

@@ -57,8 +57,8 @@ protected:
 
 TEST_F(AudioPanel, ShowsTheChoicesInForceAndKeepsThemAcrossAReloadAndARestart) {
     openAudioPanel();
-    // A new player starts muted; the music is on.
-    expectInForce(false, true);
+    // A new player hears the game and its music.
+    expectInForce(true, true);
 
     tap("Canvas/Panel4/Button4");  // sound on
     tap("Canvas/Panel4/Button3");  // music off
@@ -94,7 +94,7 @@ TEST_F(AudioPanel, ShowsTheChoicesInForceAndKeepsThemAcrossAReloadAndARestart) {
     EXPECT_TRUE(musicHeard());
 }
 
-TEST_F(AudioPanel, BrokenStoredValuesFallBackToMutedSoundAndMusicOn) {
+TEST_F(AudioPanel, BrokenStoredValuesFallBackToSoundAndMusicOn) {
     struct Case {
         const char* name;
         const char* prefsFile;  // the whole file, as a damaged or hand-edited one may be
@@ -102,7 +102,7 @@ TEST_F(AudioPanel, BrokenStoredValuesFallBackToMutedSoundAndMusicOn) {
     const Case cases[] = {
         {"texts", R"({"_audioListender": {"s": "on"}, "_bgMusic": {"s": "off"}})"},
         {"floats", R"({"_audioListender": {"f": 1.0}, "_bgMusic": {"f": 0.0}})"},
-        {"out of range", R"({"_audioListender": {"i": 7}, "_bgMusic": {"i": 99999999999}})"},
+        {"out of range", R"({"_audioListender": {"i": 99999999999}, "_bgMusic": {"i": 99999999999}})"},
         {"not a document", "{\"_audioListender\": {\"i\": 1"},
     };
     for (const Case& c : cases) {
@@ -110,14 +110,14 @@ TEST_F(AudioPanel, BrokenStoredValuesFallBackToMutedSoundAndMusicOn) {
         engine.reset();
         std::ofstream(dataDir + "/" + eng::Prefs::kFileName, std::ios::trunc) << c.prefsFile;
         startProcess();
-        eng::AudioListener::setVolume(1.0f);
+        eng::AudioListener::setVolume(0.0f);
         openAudioPanel();
-        EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
-        EXPECT_FALSE(soundShownOn());
-        EXPECT_TRUE(musicShownOn());
+        expectInForce(true, true);
         // A press stores a usable value again.
-        tap("Canvas/Panel4/Button4");
-        EXPECT_EQ(eng::Prefs::getInt(prefkeys::kAudioListener, -1), 1);
+        tap("Canvas/Panel4/Button5");
+        EXPECT_EQ(eng::Prefs::getInt(prefkeys::kAudioListener, -1), 0);
+        tap("Canvas/Panel4/Button3");
+        EXPECT_EQ(eng::Prefs::getInt(prefkeys::kBgMusic, -1), 0);
     }
 }
 

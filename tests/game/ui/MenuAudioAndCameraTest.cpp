@@ -50,8 +50,8 @@ TEST_F(MenuAudio, TheSoundSwitchIsStoredAndAppliedAgainInTheNextScene) {
         int stored;  // -1: absent
         float volume;
     };
-    // Absent reads as off: a new player starts muted until pressing on.
-    const Case cases[] = {{"absent", -1, 0.0f}, {"off", 0, 0.0f}, {"on", 1, 1.0f}};
+    // Absent reads as on: a player who never touched the switch hears the game.
+    const Case cases[] = {{"absent", -1, 1.0f}, {"off", 0, 0.0f}, {"on", 1, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         eng::Prefs::deleteAll();
