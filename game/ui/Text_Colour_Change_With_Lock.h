@@ -30,7 +30,9 @@ private:
 
 /// Lessons: cyan only for a lesson `LessonsUnlocked` has reached; the message for lessons 3..9
 /// not reached yet.
-class Text_Colour_Change_With_Lock : public Text_Colour_Change, public LockedMsgPopUp, public eng::IPointerClickHandler {
+class Text_Colour_Change_With_Lock : public Text_Colour_Change,
+                                     public LockedMsgPopUp,
+                                     public eng::IPointerClickHandler {
 public:
     eng::Ref<Player> _playerScript;
     eng::Ref<LessonsChoice> _LessonsChoiceScript;
@@ -43,7 +45,9 @@ public:
 };
 
 /// Legends: cyan for a playable opponent; the message for one not unlocked yet.
-class Text_Colour_Change_With_Lock_2 : public Text_Colour_Change, public LockedMsgPopUp, public eng::IPointerClickHandler {
+class Text_Colour_Change_With_Lock_2 : public Text_Colour_Change,
+                                       public LockedMsgPopUp,
+                                       public eng::IPointerClickHandler {
 public:
     eng::Ref<Player> _playerScript;
     eng::Ref<OpponentChoice> _OpponentChoiceScript;
