@@ -34,7 +34,7 @@ const LocalisedTexts kSInLesson = {"\"S!\" in Lesson {n}",  "第{n}課獲得「S
 const LocalisedTexts kClaim = {"Claim",     "領取",    "领取", "Receber", "Reclamar", "Abholen",
                                "Récupérer", "Забрать", "Al",   "लें",       "受け取る", "받기"};
 const LocalisedTexts kClaimed = {"Claimed",  "已領取",     "已领取", "Recebido", "Reclamado", "Abgeholt",
-                                 "Récupéré", "Получено", "Alındı", "लिया गया",  "受け取り済み", "받음"};
+                                 "Récupéré", "Получено", "Alındı", "लिया गया",  "受取済み", "받음"};
 const LocalisedTexts kClose = {"Close",  "關閉",    "关闭",  "Fechar", "Cerrar", "Schließen",
                                "Fermer", "Закрыть", "Kapat", "बंद करें",  "閉じる", "닫기"};
 
