@@ -1,7 +1,7 @@
 #pragma once
 /// Shared body of the twelve claim buttons `QLClaimed`, `QL2Claimed` … `QL12Claimed`: the claim
 /// stores 1 under "QL<n>" in the stored preferences and saves them; after each frame's updates
-/// a claimed button stops being interactable, in this run and every later one.
+/// a claimed button stops being interactable and reads "Claimed", in this run and every later one.
 #include "engine/core/Behaviour.h"
 
 class QuestClaimBase : public eng::Behaviour {
@@ -13,6 +13,9 @@ public:
 protected:
     void claim();
     virtual int number() const = 0;
+
+private:
+    bool captionShown_ = false;
 };
 
 template <int N> class QuestClaim : public QuestClaimBase {

@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "game/profile/ClaimedDays.h"
 #include "game/profile/EconomyNames.h"
 #include "game/profile/PassDailyPayOutInfo.h"
+#include "game/profile/Player.h"
 #include "game/profile/PrefKeys.h"
 #include "game/profile/ServerTimeReply.h"
 #include "game/profile/TimeManager.h"
@@ -24,6 +26,7 @@ DailyReward::DailyReward() {
 }
 
 void DailyReward::start() {
+    claimeddays::showOnCalendar();
     // On creation in the original order, but after every awake: the server clock must exist.
     if (eng::Prefs::getString(prefkeys::kTimer).empty()) {
         eng::Log::info("==> Enableing button");
@@ -142,6 +145,7 @@ void DailyReward::rewardClicked() {
     // The amount announced is today's, when the calendar knows the day.
     if (const PassDailyPayOutInfo* box = todaysBox_()) RewardToEarn = box->howMuchCash > 0 ? box->howMuchCash : box->howManyCookies;
     claimReward(RewardToEarn);
+    recordClaimedDay_();
     eng::Prefs::setString(prefkeys::kTimer, kStandby);
     eng::Prefs::save();
     startRoutine(CheckTime());
@@ -159,4 +163,12 @@ void DailyReward::claimReward(int amount) {
 const PassDailyPayOutInfo* DailyReward::todaysBox_() const {
     const TimeManager* clock = TimeManager::sharedInstance.get();
     return clock && clock->litBox() >= 0 ? PassDailyPayOutInfo::forBox(clock->litBox()) : nullptr;
+}
+
+void DailyReward::recordClaimedDay_() {
+    const TimeManager* clock = TimeManager::sharedInstance.get();
+    Player* profile = Player::find();
+    if (!clock || !profile || !clock->lastReply()) return;
+    claimeddays::record(*profile, *clock->lastReply(), clock->litBox());
+    claimeddays::showOnCalendar();
 }

@@ -53,6 +53,8 @@ public:
 
 private:
     const PassDailyPayOutInfo* todaysBox_() const;
+    /// Marks today's box claimed in the profile and on the calendar.
+    void recordClaimedDay_();
     void configTimerSettings_(int serverSecondsOfDay);
     void setLabel_(const char* text);
 };

@@ -39,7 +39,8 @@ public:
     ProfileText L1 = std::string(), L2 = std::string(), L3 = std::string(), L4 = std::string(),
                 L5 = std::string(), L6 = std::string(), L7 = std::string(), L8 = std::string(),
                 L9 = std::string();
-    int32_t month = 0;  ///< reserved for the daily-reward claim date; carried through, never read
+    /// The last daily-reward claim and the calendar boxes claimed in its half month (ClaimedDays.h).
+    int32_t month = 0;
     int32_t date = 0;
     int32_t year = 0;
     int32_t claimedTime = 0;

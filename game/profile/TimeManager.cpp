@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Settings.h"
 #include "engine/services/WebRequest.h"
+#include "game/profile/ClaimedDays.h"
 #include "game/profile/EconomyNames.h"
 
 eng::Ref<TimeManager> TimeManager::sharedInstance;
@@ -70,6 +71,8 @@ void TimeManager::accept_(const ServerTimeReply& reply) {
     last_ = reply;
     ++goodReplies_;
     dailyClickables();
+    // A new half month clears the claimed marks of the last one.
+    claimeddays::showOnCalendar();
 }
 
 int TimeManager::getCurrentDateNow() const { return last_ ? last_->dateNumber() : 0; }

@@ -51,6 +51,8 @@ public:
     int getCurrentDateNow() const;
     /// The time half of the last good reply, "" before one.
     std::string getCurrentTimeNow() const { return currentTime; }
+    /// The last good reply, none before one.
+    const std::optional<ServerTimeReply>& lastReply() const { return last_; }
     /// Good replies so far (a caller compares before and after a fetch).
     int goodReplies() const { return goodReplies_; }
 

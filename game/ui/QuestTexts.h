@@ -8,4 +8,6 @@ extern const LocalisedTexts kQuests, kStrokes, kLessons, kTopspinLoops, kStepAro
 /// A lesson quest's caption; "{n}" stands for the lesson's number.
 extern const LocalisedTexts kSInLesson;
 extern const LocalisedTexts kClaim, kClose;
+/// A claim button whose reward was taken.
+extern const LocalisedTexts kClaimed;
 }  // namespace questtexts

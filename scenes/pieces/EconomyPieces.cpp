@@ -81,7 +81,7 @@ void dayBox(eng::Transform& grid, int box, eng::Vec2 at) {
     eng::Text* amount = text(bg->transform(), "Amount", {0, -46}, {180, 48}, 32, "");
     (amount->gameObject().addComponent<rewardAmount>()->*pay.caption)();
 
-    eng::Image* claimed = image(bg->transform(), "ClaimedMark", {60, 40}, {48, 48}, "Sprites/Icon_Check");
+    eng::Image* claimed = image(bg->transform(), "ClaimedMark", {56, 34}, {64, 64}, "Sprites/Icon_Check");
     claimed->gameObject().setTag(tags::kClaimed);
     claimed->gameObject().addComponent<Day>();
     claimed->setEnabled(false);
