@@ -17,7 +17,9 @@ int halfMonth(int year, int month, int day) { return (year * 12 + month) * 2 + (
 
 int32_t claimedBoxes(const Player& profile, const std::optional<ServerTimeReply>& today) {
     if (profile.year == 0) return 0;
-    if (today && halfMonth(today->year, today->month, today->day) != halfMonth(profile.year, profile.month, profile.date)) return 0;
+    if (today &&
+        halfMonth(today->year, today->month, today->day) != halfMonth(profile.year, profile.month, profile.date))
+        return 0;
     return profile.claimedTime & ((1 << TimeManager::kBoxCount) - 1);
 }
 
@@ -43,7 +45,8 @@ void showOnCalendar() {
         if (auto* image = marks[i]->getComponent<eng::Image>()) image->setEnabled(false);
     }
     eng::GameObject* calendar = eng::GameObject::find(objects::kDailyRewardsCanvas);
-    if (Claimed* claimed = calendar ? calendar->getComponentInChildren<Claimed>() : nullptr) claimed->DimClaimedDayBox();
+    if (Claimed* claimed = calendar ? calendar->getComponentInChildren<Claimed>() : nullptr)
+        claimed->DimClaimedDayBox();
 }
 
 }  // namespace claimeddays

@@ -33,8 +33,8 @@ const LocalisedTexts kSInLesson = {"\"S!\" in Lesson {n}",  "第{n}課獲得「S
                                    "पाठ {n} में \"S!\"",      "レッスン{n}で「S!」",      "레슨 {n}에서 \"S!\""};
 const LocalisedTexts kClaim = {"Claim",     "領取",    "领取", "Receber", "Reclamar", "Abholen",
                                "Récupérer", "Забрать", "Al",   "लें",       "受け取る", "받기"};
-const LocalisedTexts kClaimed = {"Claimed",  "已領取",     "已领取", "Recebido", "Reclamado", "Abgeholt",
-                                 "Récupéré", "Получено", "Alındı", "लिया गया",  "受取済み", "받음"};
+const LocalisedTexts kClaimed = {"Claimed",  "已領取",   "已领取", "Recebido", "Reclamado", "Abgeholt",
+                                 "Récupéré", "Получено", "Alındı", "लिया गया", "受取済み",  "받음"};
 const LocalisedTexts kClose = {"Close",  "關閉",    "关闭",  "Fechar", "Cerrar", "Schließen",
                                "Fermer", "Закрыть", "Kapat", "बंद करें",  "閉じる", "닫기"};
 

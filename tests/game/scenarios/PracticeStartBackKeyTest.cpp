@@ -98,7 +98,8 @@ TEST_P(PracticeStartBackKey, TheBackKeyWaitsForTheDrillAndThenPauses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, PracticeStartBackKey,
-                         ::testing::Values(StartCase{"LessonOne", scenes::kP1}, StartCase{"LessonNine", scenes::kPRandom}),
+                         ::testing::Values(StartCase{"LessonOne", scenes::kP1},
+                                           StartCase{"LessonNine", scenes::kPRandom}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,21 +29,25 @@ protected:
         MenuScene::TearDown();
     }
     /// Frames with a little real time for the web worker, until `done` (at most ~8 s).
-    template <class F> bool runUntil(F done) {
+    template <class F>
+    bool runUntil(F done) {
         for (int i = 0; i < 1600 && !done(); ++i) {
             engine->frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return done();
     }
-    std::string caption(const std::string& buttonPath) { return object(buttonPath + "/Text")->getComponent<eng::Text>()->text; }
+    std::string caption(const std::string& buttonPath) {
+        return object(buttonPath + "/Text")->getComponent<eng::Text>()->text;
+    }
     /// A new run on the same data, on the home page with the calendar open and checked.
     void openCalendar() {
         startProcess();
         openHomeMenu();
         tap("ButtonDailyRewards");
         ASSERT_TRUE(canvasOn(objects::kDailyRewardsCanvas));
-        ASSERT_TRUE(runUntil([&] { return TimeManager::sharedInstance && TimeManager::sharedInstance->goodReplies() > 0; }));
+        ASSERT_TRUE(
+            runUntil([&] { return TimeManager::sharedInstance && TimeManager::sharedInstance->goodReplies() > 0; }));
         ASSERT_TRUE(runUntil([&] { return caption(kClaimDay) != dailytexts::kCheckingTheTime; }));
     }
     void claimDay() {
